@@ -1,0 +1,59 @@
+#pragma once
+
+#include "renderer.h"
+#include "types.h"
+
+#include <memory>
+#include <string>
+
+namespace ui {
+
+enum class Kind {
+    Form,
+    MenuEntry,
+    Label,
+    TextBox,
+    CommandButton,
+    OptionButton,
+    CheckBox,
+    Frame,
+    PictureBox,
+    Line,
+};
+
+// Anything a window shows: it has a name, perhaps an index in a control array, and a peer
+// that a renderer attaches to draw it.
+class Component {
+public:
+    virtual ~Component();
+    virtual Kind kind() const = 0;
+
+    const std::string& name() const { return name_; }
+    // The index in a control array, or -1 for a control of its own.
+    int index() const { return index_; }
+    void setIndex(int index) { index_ = index; }
+    // "lblEl(3)" for an element of an array, otherwise the plain name.
+    std::string displayName() const;
+
+    ComponentPeer* peer() const { return peer_.get(); }
+    void attachPeer(std::unique_ptr<ComponentPeer> peer) { peer_ = std::move(peer); }
+    void detachPeer() { peer_.reset(); }
+
+protected:
+    explicit Component(std::string name) : name_(std::move(name)) {}
+    // A copy keeps the name and the properties, never the peer.
+    Component(const Component& other) : name_(other.name_), index_(other.index_) {}
+    Component& operator=(const Component&) = delete;
+
+    void changed(Property property) const {
+        if (peer_)
+            peer_->update(property);
+    }
+
+private:
+    std::string name_;
+    int index_ = -1;
+    std::unique_ptr<ComponentPeer> peer_;
+};
+
+} // namespace ui

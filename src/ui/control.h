@@ -1,0 +1,92 @@
+#pragma once
+
+#include "component.h"
+
+#include <memory>
+
+#include <vector>
+
+namespace ui {
+
+class Control;
+class Form;
+
+// A window, frame or picture box: holds controls, listed from back to front.
+class Container {
+public:
+    virtual Form& form() = 0;
+    virtual Component& asComponent() = 0;
+
+    const std::vector<Control*>& children() const { return children_; }
+    // Labels and lines are drawn on their container itself, so they always lie behind the
+    // controls that are windows of their own; within each kind the z-order holds.
+    std::vector<Control*> stackingOrder() const;
+
+protected:
+    Container() = default;
+    ~Container() = default;
+
+private:
+    friend class Control;
+    void adopt(Control& child) { children_.push_back(&child); }
+    void release(Control& child);
+    void toFront(Control& child);
+    void toBack(Control& child);
+
+    std::vector<Control*> children_;
+};
+
+// The properties every control has, in twips relative to its container.
+class Control : public Component {
+public:
+    ~Control() override;
+    Container& parent() const { return *parent_; }
+    Form& form() const { return parent_->form(); }
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    void setLeft(float left);
+    void setTop(float top);
+    void setWidth(float width);
+    void setHeight(float height);
+    void place(float left, float top, float width, float height);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    void zOrder(int position = 0);
+
+    // Shown on the screen: visible itself, in visible containers, on a visible window.
+    bool isShowing() const;
+    // A learner can reach it: showing, and enabled together with all its containers.
+    bool isUsable() const;
+
+    virtual bool isWindowed() const { return true; }
+    virtual bool canTakeFocus() const { return false; }
+    // The learner moved the focus here (by the mouse or the Tab key).
+    virtual void receiveFocus() {}
+
+protected:
+    Control(Container& parent, std::string name);
+    // A copy with the same properties, not yet placed in any container: see ControlArray.
+    Control(const Control& other);
+
+private:
+    template <class T> friend class ControlArray;
+    friend void bury(std::unique_ptr<Control> control);
+    void joinParent();
+    void leaveParent();
+
+    Container* parent_;
+    bool inParent_ = false;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+};
+
+} // namespace ui

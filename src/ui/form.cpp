@@ -1,0 +1,164 @@
+#include "form.h"
+
+#include "menuentry.h"
+#include "platform.h"
+#include "renderer.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+std::vector<Form*>& registry() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+} // namespace
+
+const std::vector<Form*>& Form::all() { return registry(); }
+
+Form::Form(std::string name) : Component(std::move(name)) { registry().push_back(this); }
+
+Form::~Form() {
+    auto& forms = registry();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+}
+
+void Form::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    changed(Property::Caption);
+}
+
+void Form::setLeft(float left) {
+    left_ = left;
+    placedByCode_ = true;
+    changed(Property::Left);
+}
+
+void Form::setTop(float top) {
+    top_ = top;
+    placedByCode_ = true;
+    changed(Property::Top);
+}
+
+float Form::borderTwipsX() const { return 2 * kBorderPixels * platform().twipsPerPixelX(); }
+
+float Form::width() const { return clientWidth_ + borderTwipsX(); }
+
+void Form::setWidth(float width) {
+    clientWidth_ = std::max(0.0f, width - borderTwipsX());
+    changed(Property::Width);
+}
+
+float Form::height() const {
+    return clientHeight_ + 2 * kBorderPixels * platform().twipsPerPixelY();
+}
+
+void Form::setClientSize(float width, float height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    changed(Property::Width);
+    changed(Property::Height);
+}
+
+void Form::setIcon(Icon icon) {
+    icon_ = std::move(icon);
+    changed(Property::Icon);
+}
+
+void Form::load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (platform().renderer()) {
+        realize(*this);
+        realizeTree(*this);
+        realizeMenus(menuBar_);
+    }
+    run(load_);
+}
+
+void Form::show() {
+    load();
+    if (!visible_) {
+        visible_ = true;
+        changed(Property::Visible);
+    }
+}
+
+void Form::hide() {
+    if (visible_) {
+        visible_ = false;
+        changed(Property::Visible);
+    }
+}
+
+void Form::learnerClose() {
+    if (visible_ && controlBox_)
+        run(closeBox_);
+}
+
+void Form::realize(Component& component) {
+    if (!loaded_)
+        return;
+    if (Renderer* renderer = platform().renderer())
+        component.attachPeer(renderer->createPeer(component));
+}
+
+void Form::realizeTree(Container& container) {
+    for (Control* child : container.children()) {
+        realize(*child);
+        if (auto* inner = dynamic_cast<Container*>(child))
+            realizeTree(*inner);
+    }
+}
+
+void Form::realizeMenus(const std::vector<MenuEntry*>& entries) {
+    for (MenuEntry* entry : entries) {
+        realize(*entry);
+        realizeMenus(entry->entries());
+    }
+}
+
+void Form::setFocusOrder(std::vector<Control*> order) {
+    focusOrder_ = std::move(order);
+    changed(Property::FocusOrder);
+}
+
+void Form::insertIntoFocusOrderAfter(const Control& after, Control& control) {
+    auto at = std::find(focusOrder_.begin(), focusOrder_.end(), &after);
+    focusOrder_.insert(at == focusOrder_.end() ? at : at + 1, &control);
+    changed(Property::FocusOrder);
+}
+
+void Form::forget(Control& control) {
+    focusOrder_.erase(std::remove(focusOrder_.begin(), focusOrder_.end(), &control),
+                      focusOrder_.end());
+    if (active_ == &control)
+        active_ = nullptr;
+}
+
+void Form::learnerFocus(Control& control) {
+    if (!control.canTakeFocus() || !control.isUsable() || active_ == &control)
+        return;
+    active_ = &control;
+    changed(Property::Focus);
+    control.receiveFocus();
+}
+
+void Form::learnerTab() {
+    if (focusOrder_.empty())
+        return;
+    auto at = std::find(focusOrder_.begin(), focusOrder_.end(), active_);
+    std::size_t start = at == focusOrder_.end() ? focusOrder_.size() - 1
+                                                : static_cast<std::size_t>(at - focusOrder_.begin());
+    for (std::size_t step = 1; step <= focusOrder_.size(); ++step) {
+        Control* next = focusOrder_[(start + step) % focusOrder_.size()];
+        if (next->canTakeFocus() && next->isUsable()) {
+            learnerFocus(*next);
+            return;
+        }
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "control.h"
+#include "icon.h"
+#include "reaction.h"
+
+#include <vector>
+
+namespace ui {
+
+class MenuEntry;
+
+// A top-level window with a fixed dialog border. Left, Top and Width are the outer measures
+// in twips, as code sets them; the client area is narrower by the border on each side.
+// A window is loaded, and its load reaction run, when it is first shown.
+class Form : public Component, public Container {
+public:
+    // The fixed dialog border on each side, in pixels.
+    static constexpr int kBorderPixels = 3;
+
+    explicit Form(std::string name);
+    ~Form() override;
+    Kind kind() const override { return Kind::Form; }
+    Form& form() override { return *this; }
+    Component& asComponent() override { return *this; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+    float left() const { return left_; }
+    void setLeft(float left);
+    float top() const { return top_; }
+    void setTop(float top);
+    // Until code places the window, the window system puts it where it puts new windows.
+    bool placedByCode() const { return placedByCode_; }
+    float width() const;
+    void setWidth(float width);
+    float height() const;
+    float clientWidth() const { return clientWidth_; }
+    float clientHeight() const { return clientHeight_; }
+    void setClientSize(float width, float height);
+
+    bool controlBox() const { return controlBox_; }
+    void setControlBox(bool shown) { controlBox_ = shown; }
+    bool minButton() const { return minButton_; }
+    void setMinButton(bool shown) { minButton_ = shown; }
+    bool maxButton() const { return maxButton_; }
+    void setMaxButton(bool shown) { maxButton_ = shown; }
+    const Icon& icon() const { return icon_; }
+    void setIcon(Icon icon);
+
+    bool visible() const { return visible_; }
+    bool enabled() const { return true; }
+    bool loaded() const { return loaded_; }
+    // Loads the window on its first showing, then shows it without waiting for it.
+    void show();
+    void hide();
+    void load();
+    void onLoad(Reaction reaction) { load_ = std::move(reaction); }
+    // The close box of the title bar; the window stays as it is unless the reaction acts.
+    void onCloseBox(Reaction reaction) { closeBox_ = std::move(reaction); }
+    void learnerClose();
+
+    const std::vector<MenuEntry*>& menuBar() const { return menuBar_; }
+
+    // The Tab key walks these controls in this order, skipping those a learner cannot reach.
+    void setFocusOrder(std::vector<Control*> order);
+    const std::vector<Control*>& focusOrder() const { return focusOrder_; }
+    void insertIntoFocusOrderAfter(const Control& after, Control& control);
+    Control* activeControl() const { return active_; }
+    void learnerFocus(Control& control);
+    void learnerTab();
+
+    // Gives a component made at run time its visible side, once the window is loaded.
+    void realize(Component& component);
+    void forget(Control& control);
+
+    // Every window of the program, in the order they were made.
+    static const std::vector<Form*>& all();
+
+private:
+    friend class MenuEntry;
+    void realizeTree(Container& container);
+    void realizeMenus(const std::vector<MenuEntry*>& entries);
+    float borderTwipsX() const;
+
+    std::string caption_;
+    float left_ = 0, top_ = 0;
+    bool placedByCode_ = false;
+    float clientWidth_ = 0, clientHeight_ = 0;
+    bool controlBox_ = true, minButton_ = false, maxButton_ = false;
+    Icon icon_;
+    bool visible_ = false;
+    bool loaded_ = false;
+    Reaction load_;
+    Reaction closeBox_;
+    std::vector<MenuEntry*> menuBar_;
+    std::vector<Control*> focusOrder_;
+    Control* active_ = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "control.h"
+
+namespace ui {
+
+// A drawing surface; the lines on it use its inner coordinates in twips.
+class PictureBox : public Control, public Container {
+public:
+    PictureBox(Container& parent, std::string name) : Control(parent, std::move(name)) {}
+    Kind kind() const override { return Kind::PictureBox; }
+    Form& form() override { return Control::form(); }
+    Component& asComponent() override { return *this; }
+
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color color) {
+        backColor_ = color;
+        changed(Property::BackColor);
+    }
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style) {
+        borderStyle_ = style;
+        changed(Property::BorderStyle);
+    }
+
+private:
+    Color backColor_ = SystemColor::ButtonFace;
+    BorderStyle borderStyle_ = BorderStyle::None;
+};
+
+} // namespace ui

@@ -1,0 +1,110 @@
+#include "scriptedplatform.h"
+
+#include "ui/events.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+class RecordingPeer : public ComponentPeer {
+public:
+    RecordingPeer(const Component& component,
+                  const std::function<void(const Component&, Property)>& observer)
+        : component_(component), observer_(observer) {}
+    void update(Property property) override {
+        if (observer_)
+            observer_(component_, property);
+    }
+
+private:
+    const Component& component_;
+    const std::function<void(const Component&, Property)>& observer_;
+};
+
+} // namespace
+
+ScriptedPlatform::ScriptedPlatform() { installPlatform(this); }
+
+ScriptedPlatform::~ScriptedPlatform() { installPlatform(nullptr); }
+
+std::unique_ptr<ComponentPeer> ScriptedPlatform::createPeer(Component& component) {
+    return std::make_unique<RecordingPeer>(component, writeObserver_);
+}
+
+void ScriptedPlatform::atYield(long yield, Action action) {
+    scheduled_.push_back({yield, nullptr, std::move(action)});
+}
+
+void ScriptedPlatform::when(Condition condition, Action action) {
+    scheduled_.push_back({0, std::move(condition), std::move(action)});
+}
+
+std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultAnswer) {
+    prompts_.push_back({prompt, title, defaultAnswer});
+    if (answers_.empty())
+        return defaultAnswer;
+    std::string answer = std::move(answers_.front());
+    answers_.pop_front();
+    return answer;
+}
+
+void ScriptedPlatform::reseedRandomFromClock() {
+    ++reseeds_;
+    random_.seed(20050101 + nextSeed_++);
+}
+
+void ScriptedPlatform::suspend(std::uint32_t milliseconds) {
+    sleeps_.push_back(milliseconds);
+    clock_ += milliseconds;
+}
+
+bool ScriptedPlatform::runDueActions() {
+    bool ran = false;
+    // An action may schedule more, or yield itself: take each due one out before running it.
+    for (std::size_t i = 0; i < scheduled_.size();) {
+        Scheduled& entry = scheduled_[i];
+        const bool due = entry.condition ? entry.condition() : entry.yield <= yields_;
+        if (!due) {
+            ++i;
+            continue;
+        }
+        Action action = std::move(entry.action);
+        scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(i));
+        deliverLearnerEvent(action);
+        ran = true;
+        if (ended())
+            break;
+    }
+    return ran;
+}
+
+void ScriptedPlatform::deliverPendingEvents() {
+    ++yields_;
+    if (yieldObserver_)
+        yieldObserver_();
+    runDueActions();
+}
+
+void ScriptedPlatform::waitAndDeliverEvents() {
+    ++blockingYields_;
+    ++yields_;
+    if (yieldObserver_)
+        yieldObserver_();
+    if (runDueActions())
+        return;
+    // Nothing happens while waiting, so time runs on to the next action set for a yield.
+    long next = std::numeric_limits<long>::max();
+    for (const Scheduled& entry : scheduled_)
+        if (!entry.condition)
+            next = std::min(next, entry.yield);
+    if (next == std::numeric_limits<long>::max())
+        throw ScriptExhausted("waiting for an event, but the script has none left");
+    yields_ = std::max(yields_, next);
+    runDueActions();
+}
+
+} // namespace ui

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ui/component.h"
+#include "ui/platform.h"
+#include "ui/random.h"
+#include "ui/renderer.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A pause loop waited for an event that no script will ever send.
+struct ScriptExhausted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The platform of the tests: a virtual clock that only sleeping advances, learner actions
+// scheduled for a yield, queued answers to the input box, a seeded generator, and a record of
+// sleeps, prompts, help calls and the end. Installs itself while it lives.
+class ScriptedPlatform : public Platform, private Renderer {
+public:
+    struct Prompt {
+        std::string prompt, title, defaultAnswer;
+    };
+    struct HelpCall {
+        std::string file;
+        int command;
+        std::int32_t context;
+        bool operator==(const HelpCall&) const = default;
+    };
+    using Action = std::function<void()>;
+    using Condition = std::function<bool()>;
+
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+
+    // --- the script ---
+    // Runs `action` as a learner's action at yield number `yield` (the first yield is 1).
+    void atYield(long yield, Action action);
+    // Runs `action` once, at the first yield at which `condition` holds.
+    void when(Condition condition, Action action);
+    // The input box returns these, in order; with none queued it is answered with its default.
+    void answerInputBox(std::string answer) { answers_.push_back(std::move(answer)); }
+    void cancelInputBox() { answers_.push_back(""); }
+    void setTwipsPerPixel(float x, float y) {
+        twipsX_ = x;
+        twipsY_ = y;
+    }
+    void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+    void setProgramFolder(std::string folder) { folder_ = std::move(folder); }
+    // Called after every property write of a loaded window.
+    void onWrite(std::function<void(const Component&, Property)> observer) {
+        writeObserver_ = std::move(observer);
+    }
+    // Called at every yield, before the actions due there.
+    void onYield(Action observer) { yieldObserver_ = std::move(observer); }
+
+    // --- the record ---
+    double now() const { return clock_; }
+    const std::vector<std::uint32_t>& sleeps() const { return sleeps_; }
+    void clearSleeps() { sleeps_.clear(); }
+    long yields() const { return yields_; }
+    long blockingYields() const { return blockingYields_; }
+    const std::vector<Prompt>& prompts() const { return prompts_; }
+    const std::vector<HelpCall>& helpCalls() const { return helpCalls_; }
+    int reseeds() const { return reseeds_; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- Platform ---
+    float twipsPerPixelX() const override { return twipsX_; }
+    float twipsPerPixelY() const override { return twipsY_; }
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultAnswer) override;
+    void reseedRandomFromClock() override;
+    double nextRandom() override { return random_.next(); }
+    std::string decimalSeparator() const override { return separator_; }
+    std::string programFolder() const override { return folder_; }
+    void showHelp(const std::string& file, int command, std::int32_t context) override {
+        helpCalls_.push_back({file, command, context});
+    }
+    Renderer* renderer() override { return this; }
+
+protected:
+    void deliverPendingEvents() override;
+    void waitAndDeliverEvents() override;
+    void suspend(std::uint32_t milliseconds) override;
+    void quitEventLoop() override { quitRequested_ = true; }
+
+private:
+    struct Scheduled {
+        long yield;
+        Condition condition;
+        Action action;
+    };
+    std::unique_ptr<ComponentPeer> createPeer(Component& component) override;
+    // Runs what is due at the current yield; tells whether anything ran.
+    bool runDueActions();
+
+    float twipsX_ = 15, twipsY_ = 15;
+    std::string separator_ = ".";
+    std::string folder_ = "/opt/zahlenreigen";
+    RandomGenerator random_{20050101};
+    std::uint64_t nextSeed_ = 1;
+    int reseeds_ = 0;
+    double clock_ = 0;
+    long yields_ = 0;
+    long blockingYields_ = 0;
+    bool quitRequested_ = false;
+    std::deque<std::string> answers_;
+    std::vector<Scheduled> scheduled_;
+    std::vector<std::uint32_t> sleeps_;
+    std::vector<Prompt> prompts_;
+    std::vector<HelpCall> helpCalls_;
+    std::function<void(const Component&, Property)> writeObserver_;
+    Action yieldObserver_;
+};
+
+} // namespace ui

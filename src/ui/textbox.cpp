@@ -1,0 +1,38 @@
+#include "textbox.h"
+
+#include "text.h"
+
+#include <algorithm>
+
+namespace ui {
+
+int TextBox::length() const { return static_cast<int>(characterCount(text_)); }
+
+void TextBox::setText(std::string text) {
+    text_ = std::move(text);
+    selStart_ = std::min(selStart_, length());
+    selLength_ = 0;
+    changed(Property::Text);
+}
+
+void TextBox::setSelStart(int start) {
+    selStart_ = std::clamp(start, 0, length());
+    selLength_ = 0;
+    changed(Property::Selection);
+}
+
+void TextBox::setSelLength(int length) {
+    selLength_ = std::clamp(length, 0, this->length() - selStart_);
+    changed(Property::Selection);
+}
+
+void TextBox::learnerEdit(const std::string& text, int caret) {
+    if (!isUsable())
+        return;
+    text_ = maxLength_ > 0 ? firstCharacters(text, static_cast<std::size_t>(maxLength_)) : text;
+    selStart_ = std::clamp(caret, 0, length());
+    selLength_ = 0;
+    changed(Property::Text);
+}
+
+} // namespace ui
