@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+class Control;
+}
+
+// What both windows share: the settings, the timed wait, the random and key helpers, and the
+// motion of labels.
+namespace modZahlenreigen {
+
+// The settings; zero at program start.
+inline std::int32_t Anzahl = 0;
+inline std::int32_t AbstandX = 0;
+inline std::int32_t AbstandY = 0;
+inline std::int32_t SchrittX = 0;
+inline std::int32_t SchrittY = 0;
+inline std::int32_t Winkelschritt = 0;
+inline std::int32_t Verzoegerung = 0;
+inline double Pi = 0.0;
+
+// Sleeps the rounded number of milliseconds, then lets the event loop deliver what is pending.
+void Warten(double milliseconds);
+
+// A whole number from `untergrenze` to `obergrenze`, both included.
+std::int32_t Zufallszahl(std::int32_t untergrenze, std::int32_t obergrenze);
+
+// The key under which two cell texts are compared: a numeric text becomes its value with at
+// least ten digits, so numbers order by value; any other text is its own key.
+std::string Sortierschluessel(const std::string& text);
+
+// Slide a label by one column or row pitch, in small timed steps.
+void NachRechts(ui::Control& label);
+void NachLinks(ui::Control& label);
+void NachUnten(ui::Control& label);
+
+// Carries two labels along half an ellipse about their midpoint until each stands at the
+// other's place.
+void Drehtausch(ui::Control& erstes, ui::Control& zweites);
+
+} // namespace modZahlenreigen

@@ -1,0 +1,104 @@
+// The row of cells: asking for the count, rebuilding the row, filling it from the chosen
+// source, and taking typed values over.
+#include "farben.h"
+#include "frmzahlenreigen.h"
+#include "module/modzahlenreigen.h"
+#include "ui/number.h"
+#include "ui/platform.h"
+#include "ui/text.h"
+
+#include <algorithm>
+
+using namespace modZahlenreigen;
+
+namespace {
+
+constexpr std::int32_t kMindestens = 6;
+constexpr std::int32_t kHoechstens = 12;
+
+} // namespace
+
+void frmZahlenreigen::cmdNeu_Click() {
+    fraEingabe.setVisible(true);
+    cmdSort.setEnabled(false);
+    lblInfo.setCaption("");
+    menDatenSortieren.setEnabled(false);
+    hide();
+
+    if (Anzahl != 0)
+        for (std::int32_t i = 2, alteAnzahl = Anzahl; i <= alteAnzahl; ++i) {
+            lblEl.unload(i);
+            txtEl.unload(i);
+        }
+
+    ui::Platform& plattform = ui::platform();
+    const std::string antwort =
+        plattform.inputBox(std::string("Wieviele Elemente?") + ui::kLineBreak +
+                               "(Mindestens 6, H\u00F6chstens " + std::to_string(kHoechstens) + ")",
+                           "Festlegung", "12");
+    if (antwort.empty())
+        Anzahl = kMindestens;
+    else if (auto zahl = ui::numericInt32(antwort, plattform.decimalSeparator()))
+        Anzahl = *zahl;
+    Anzahl = std::clamp(Anzahl, kMindestens, kHoechstens);
+
+    for (std::int32_t i = 2, anzahl = Anzahl; i <= anzahl; ++i) {
+        lblEl.load(i);
+        lblEl(i).setVisible(true);
+        lblEl(i).setLeft(lblEl(i - 1).left() + static_cast<float>(SchrittX));
+        txtEl.load(i);
+        txtEl(i).setVisible(false);
+        txtEl(i).setLeft(lblEl(i).left());
+    }
+    setWidth(lblEl(Anzahl).left() - lblEl(1).left() + static_cast<float>(SchrittX) +
+             static_cast<float>(4 * AbstandX));
+    NeueDaten();
+}
+
+void frmZahlenreigen::NeueDaten() {
+    ui::platform().reseedRandomFromClock();
+    if (optZufall.value()) {
+        for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+            lblEl(i).setCaption(std::to_string(Zufallszahl(10000, 99999)));
+            lblEl(i).setBackColor(kWeiss);
+        }
+    } else {
+        for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+            txtEl(i).setVisible(true);
+            txtEl(i).zOrder(0);
+            txtEl(i).setText("");
+            lblEl(i).setBackColor(kWeiss);
+        }
+    }
+    show();
+    lblSortiert.setVisible(false);
+}
+
+void frmZahlenreigen::cmdOk_Click() {
+    cmdSort.setEnabled(true);
+    menDatenSortieren.setEnabled(true);
+    fraEingabe.setVisible(false);
+    if (optEingabe.value())
+        for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+            lblEl(i).setCaption(txtEl(i).text());
+            txtEl(i).setVisible(false);
+        }
+}
+
+void frmZahlenreigen::optEingabe_Click() {
+    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+        txtEl(i).setVisible(true);
+        txtEl(i).zOrder(0);
+    }
+}
+
+void frmZahlenreigen::optZufall_Click() {
+    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i)
+        txtEl(i).setVisible(false);
+}
+
+void frmZahlenreigen::txtEl_GotFocus(std::int16_t index) {
+    ui::TextBox& box = txtEl(index);
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(ui::characterCount(box.text())));
+}

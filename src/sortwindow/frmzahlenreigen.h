@@ -1,0 +1,111 @@
+#pragma once
+
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/commondialog.h"
+#include "ui/controlarray.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/menuentry.h"
+#include "ui/optionbutton.h"
+#include "ui/textbox.h"
+
+#include <cstdint>
+
+// The start-up window: the row of cells, the data entry, the animated sort and the controls
+// that steer it. Controls are declared from back to front within each container.
+class frmZahlenreigen : public ui::Form {
+public:
+    frmZahlenreigen();
+
+    ui::CommonDialog cdlHilfe;
+
+    ui::Frame Frame3{*this, "Frame3"};
+    ui::CheckBox chkRekursiv{Frame3, "chkRekursiv"};
+    ui::CommandButton cmdPause{Frame3, "cmdPause"};
+    ui::CommandButton cmdSort{Frame3, "cmdSort"};
+    ui::CommandButton cmdNeu{Frame3, "cmdNeu"};
+    ui::CommandButton cmdEnde{Frame3, "cmdEnde"};
+    ui::Frame Frame1{Frame3, "Frame1"};
+    ui::OptionButton optNormal{Frame1, "optNormal"};
+    ui::OptionButton optOptimiert{Frame1, "optOptimiert"};
+    ui::Frame fraEingabe{Frame3, "fraEingabe"};
+    ui::OptionButton optZufall{fraEingabe, "optZufall"};
+    ui::OptionButton optEingabe{fraEingabe, "optEingabe"};
+    ui::CommandButton cmdOk{fraEingabe, "cmdOk"};
+    ui::Frame Frame2{Frame3, "Frame2"};
+    ui::OptionButton optkurz{Frame2, "optkurz"};
+    ui::OptionButton optlangsam{Frame2, "optlangsam"};
+    ui::CommandButton cmdGrafisch{Frame3, "cmdGrafisch"};
+    // The dark credit line; its white twin, element 1, lies in front of the two panels.
+    ui::ControlArray<ui::Label> lblId{Frame3, "lblId", {0}};
+    ui::Label lblInfo{Frame3, "lblInfo"};
+    ui::Label lblTausch{Frame3, "lblTausch"};
+
+    ui::ControlArray<ui::TextBox> txtEl{*this, "txtEl"};
+    ui::ControlArray<ui::Label> lblEl{*this, "lblEl"};
+    ui::Label lblSortiert{*this, "lblSortiert"};
+    ui::Label lblVergleich{*this, "lblVergleich"};
+
+    ui::MenuEntry menProgramm{*this, "menProgramm"};
+    ui::MenuEntry menProgrammBeenden{menProgramm, "menProgrammBeenden"};
+    ui::MenuEntry menDaten{*this, "menDaten"};
+    ui::MenuEntry menDatenNeu{menDaten, "menDatenNeu"};
+    ui::MenuEntry menDatenSortieren{menDaten, "menDatenSortieren"};
+    ui::MenuEntry menDatenSortmodus{menDaten, "menDatenSortmodus"};
+    ui::MenuEntry menDatenSortmodusNormal{menDatenSortmodus, "menDatenSortmodusNormal"};
+    ui::MenuEntry menDatenSortmodusOptimiert{menDatenSortmodus, "menDatenSortmodusOptimiert"};
+    ui::MenuEntry menDatenSortmodusRekursiv{menDatenSortmodus, "menDatenSortmodusRekursiv"};
+    ui::MenuEntry mendatenGrafischSortieren{menDaten, "mendatenGrafischSortieren"};
+    ui::MenuEntry menHilfe{*this, "menHilfe"};
+    ui::MenuEntry menHilfeInhalt{menHilfe, "menHilfeInhalt"};
+    ui::MenuEntry menHilfeThemen{menHilfe, "menHilfeThemen"};
+    ui::MenuEntry menHilfeBubblesort{menHilfeThemen, "menHilfeBubblesort"};
+    ui::MenuEntry menHilfeThemenProgramm{menHilfeThemen, "menHilfeThemenProgramm"};
+    ui::MenuEntry menHilfeUeber{menHilfe, "menHilfeUeber"};
+
+    // The running animation is to halt at its next pause point.
+    bool Pause = false;
+    // The normal mode runs its passes by recursion.
+    bool Rekursiv = false;
+
+    // Puts both cells of an exchange back at their own places, with their captions exchanged.
+    void TauschKorrektur(std::int32_t l, std::int32_t r);
+
+    // Start-up and speed.
+    void Form_Load();
+    void optkurz_Click();
+    void optlangsam_Click();
+
+    // Element row and data entry.
+    void cmdNeu_Click();
+    void NeueDaten();
+    void cmdOk_Click();
+    void optEingabe_Click();
+    void optZufall_Click();
+    void txtEl_GotFocus(std::int16_t index);
+
+    // The sort. The passes and drivers are open to the tests, which trace them one by one.
+    void cmdSort_Click();
+    void cmdPause_Click();
+    void Durchlauf(std::int32_t k, bool& getauscht);
+    void Tausch(std::int32_t i, std::int32_t j);
+    void SortierenNormal();
+    void SortierenRekursiv(std::int32_t k);
+    void SortierenOptimiert();
+
+    // Mode.
+    void chkRekursiv_Click();
+    void optNormal_Click();
+    void optOptimiert_Click();
+
+private:
+    void layOutControls();
+    void buildMenus();
+    void wireReactions();
+
+    // The drivers' common first and last steps.
+    void Sperren();
+    void EndeMarkieren(bool bannerZeigen);
+};

@@ -1,0 +1,177 @@
+// The window as it stands before its load reaction: every control at its place, with its
+// look, the menu bar, the focus order and the reactions.
+#include "farben.h"
+#include "frmzahlenreigen.h"
+#include "icon.h"
+
+namespace {
+
+constexpr ui::Color kDunkelblau = 0x00C00000;
+constexpr ui::Color kGelb = 0x0000FFFF;
+constexpr ui::Color kHellgelb = 0x0080FFFF;
+constexpr ui::Color kRot = 0x000000FF;
+constexpr double kTabellenschrift = 9.75;
+
+// The program's name and year; the dark copy shows along the upper left edges of the white.
+constexpr const char* kWidmung = "Zahlenreigen \u00A9 2005";
+
+void rahmenlos(ui::Frame& frame, const char* caption) {
+    frame.setCaption(caption);
+    frame.setBorderStyle(ui::BorderStyle::None);
+}
+
+} // namespace
+
+frmZahlenreigen::frmZahlenreigen() : ui::Form("frmZahlenreigen") {
+    lblId.addDesignElement(1);
+    layOutControls();
+    buildMenus();
+    setFocusOrder({&txtEl(1), &cmdGrafisch, &optlangsam, &optkurz, &cmdOk, &optEingabe, &optZufall,
+                   &optOptimiert, &optNormal, &cmdEnde, &cmdNeu, &cmdSort, &cmdPause,
+                   &chkRekursiv});
+    wireReactions();
+}
+
+void frmZahlenreigen::layOutControls() {
+    setCaption("Bubblesort (Demo)");
+    setClientSize(11790, 3270);
+    setMinButton(false);
+    setMaxButton(false);
+    setIcon(BalkenIcon());
+
+    Frame3.place(60, 1140, 5535, 2055);
+    rahmenlos(Frame3, "");
+
+    chkRekursiv.setCaption("&Rekursiv");
+    chkRekursiv.place(3300, 180, 1035, 195);
+    chkRekursiv.setValue(ui::CheckBox::Grayed);
+
+    cmdPause.setCaption("&Pause");
+    cmdPause.place(4680, 1020, 855, 315);
+    cmdSort.setCaption("&Sortieren");
+    cmdSort.place(2100, 120, 915, 315);
+    cmdNeu.setCaption("&Neue Daten");
+    cmdNeu.place(60, 660, 1095, 315);
+    cmdNeu.setEnabled(false);
+    cmdEnde.setCaption("&Ende");
+    cmdEnde.place(4620, 1740, 855, 315);
+
+    rahmenlos(Frame1, "Frame1");
+    Frame1.place(1080, 0, 975, 495);
+    optNormal.setCaption("normal");
+    optNormal.place(0, 0, 915, 255);
+    optOptimiert.setCaption("optimiert");
+    optOptimiert.place(0, 240, 915, 255);
+
+    rahmenlos(fraEingabe, "Frame1");
+    fraEingabe.place(1320, 540, 2175, 435);
+    fraEingabe.setVisible(false);
+    optZufall.setCaption("Zufallszahlen");
+    optZufall.place(0, 0, 1275, 195);
+    optEingabe.setCaption("Eingabe");
+    optEingabe.place(0, 240, 915, 195);
+    cmdOk.setCaption("&Ok");
+    cmdOk.place(1440, 60, 615, 315);
+
+    rahmenlos(Frame2, "Frame2");
+    Frame2.place(0, 0, 1035, 495);
+    optkurz.setCaption("schnell");
+    optkurz.place(0, 0, 915, 195);
+    optlangsam.setCaption("langsam");
+    optlangsam.place(0, 240, 915, 195);
+
+    cmdGrafisch.setCaption("&Grafische Demo");
+    cmdGrafisch.place(2880, 1740, 1515, 315);
+
+    lblId(0).setCaption(kWidmung);
+    lblId(0).place(60, 1860, 2835, 255);
+    lblId(0).setBackStyle(ui::BackStyle::Transparent);
+    lblId(0).setForeColor(ui::SystemColor::ButtonText);
+
+    lblInfo.place(60, 1020, 2835, 795);
+    lblInfo.setBackColor(kWeiss);
+    lblInfo.setBorderStyle(ui::BorderStyle::FixedSingle);
+    lblInfo.setFont(ui::sansSerif(kTabellenschrift));
+
+    lblTausch.place(2940, 1020, 1515, 555);
+    lblTausch.setBackColor(kWeiss);
+    lblTausch.setBorderStyle(ui::BorderStyle::FixedSingle);
+    lblTausch.setAlignment(ui::Alignment::Center);
+    lblTausch.setFont(ui::sansSerif(kTabellenschrift));
+
+    lblId(1).setCaption(kWidmung);
+    lblId(1).place(75, 1875, 2835, 255);
+    lblId(1).setBackStyle(ui::BackStyle::Transparent);
+    lblId(1).setForeColor(kWeiss);
+
+    txtEl(1).setText("Wumpi");
+    txtEl(1).place(1320, 480, 1215, 360);
+    txtEl(1).setMaxLength(9);
+    txtEl(1).setFont(ui::sansSerif(kTabellenschrift));
+
+    lblEl(1).setCaption("00000");
+    lblEl(1).place(60, 480, 1215, 360);
+    lblEl(1).setBackColor(kHellblau);
+    lblEl(1).setBorderStyle(ui::BorderStyle::FixedSingle);
+    lblEl(1).setAlignment(ui::Alignment::Right);
+    lblEl(1).setFont(ui::sansSerif(kTabellenschrift));
+
+    lblSortiert.setCaption("Sortiert " + std::string(150, '<'));
+    lblSortiert.place(960, 840, 630, 240);
+    lblSortiert.setBackColor(kDunkelblau);
+    lblSortiert.setForeColor(kGelb);
+    lblSortiert.setVisible(false);
+    lblSortiert.setFont(ui::sansSerif(kTabellenschrift));
+
+    lblVergleich.setCaption("00000");
+    lblVergleich.place(60, 120, 1215, 225);
+    lblVergleich.setBackColor(kHellgelb);
+    lblVergleich.setForeColor(kRot);
+    lblVergleich.setAlignment(ui::Alignment::Right);
+    lblVergleich.setFont(ui::sansSerif(kTabellenschrift));
+}
+
+void frmZahlenreigen::buildMenus() {
+    menProgramm.setCaption("&Programm");
+    menProgrammBeenden.setCaption("&Beenden");
+    menDaten.setCaption("&Daten");
+    menDatenNeu.setCaption("&Neu");
+    menDatenSortieren.setCaption("&Sortieren");
+    menDatenSortmodus.setCaption("Sortier-&Modus");
+    menDatenSortmodusNormal.setCaption("&Normal");
+    menDatenSortmodusNormal.setChecked(true);
+    menDatenSortmodusOptimiert.setCaption("&Optimiert");
+    menDatenSortmodusRekursiv.setCaption("&Rekursiv");
+    mendatenGrafischSortieren.setCaption("&Grafisch sortieren");
+    menHilfe.setCaption("&Hilfe");
+    menHilfeInhalt.setCaption("&Inhaltsverzeichnis");
+    menHilfeThemen.setCaption("Hilfe-&Themen");
+    menHilfeBubblesort.setCaption("Was ist &Bubblesort?");
+    menHilfeThemenProgramm.setCaption("Das &Programm");
+    menHilfeUeber.setCaption("&\u00DCber");
+}
+
+void frmZahlenreigen::wireReactions() {
+    onLoad([this] { Form_Load(); });
+    // Closing the window ends the program, as "&Ende" does: nothing may go on working on a
+    // closed window, nor may the program live on with only the hidden graph window.
+    onCloseBox([] { ui::platform().endProgram(); });
+
+    optkurz.onClick([this] { optkurz_Click(); });
+    optlangsam.onClick([this] { optlangsam_Click(); });
+
+    cmdNeu.onClick([this] { cmdNeu_Click(); });
+    cmdOk.onClick([this] { cmdOk_Click(); });
+    optEingabe.onClick([this] { optEingabe_Click(); });
+    optZufall.onClick([this] { optZufall_Click(); });
+    txtEl.wire([this](ui::TextBox& box, int index) {
+        box.onGotFocus([this, index] { txtEl_GotFocus(static_cast<std::int16_t>(index)); });
+    });
+
+    optNormal.onClick([this] { optNormal_Click(); });
+    optOptimiert.onClick([this] { optOptimiert_Click(); });
+    chkRekursiv.onClick([this] { chkRekursiv_Click(); });
+
+    cmdSort.onClick([this] { cmdSort_Click(); });
+    cmdPause.onClick([this] { cmdPause_Click(); });
+}

@@ -1,0 +1,64 @@
+// Start-up: the layout metrics, the defaults chosen by selecting options in code, the first
+// row; and the two speeds.
+#include "frmzahlenreigen.h"
+#include "module/modzahlenreigen.h"
+#include "ui/number.h"
+#include "ui/platform.h"
+
+#include <cmath>
+
+using namespace modZahlenreigen;
+
+namespace {
+
+// The banner is one line high: it shows as much of this text as its width allows.
+const std::string kSortiertBanner =
+    std::string("Sortiert + + + + + + + + + + + + + + + + + + + + + +") +
+    " + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + +" +
+    "+ + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + ++ + +" +
+    " + + + + + + + + + + +";
+
+} // namespace
+
+void frmZahlenreigen::Form_Load() {
+    ui::Platform& plattform = ui::platform();
+    plattform.setHelpFile(plattform.programFolder() + "/Zahlenreigen.hlp");
+    AbstandX = ui::toInt32(plattform.twipsPerPixelX() * 2.0);
+    SchrittX = ui::toInt32(lblEl(1).width() + AbstandX);
+    AbstandY = ui::toInt32(plattform.twipsPerPixelY() * 2.0);
+    SchrittY = ui::toInt32(lblEl(1).height() + AbstandY);
+    Pi = 4.0 * std::atan(1.0);
+
+    show();
+    setLeft(10);
+    lblVergleich.setVisible(false);
+    lblEl(1).setLeft(static_cast<float>(AbstandX));
+    txtEl(1).setLeft(lblEl(1).left());
+    txtEl(1).setTop(lblEl(1).top());
+    txtEl(1).setVisible(false);
+    lblSortiert.setCaption(kSortiertBanner);
+    Anzahl = 0;
+
+    optkurz.setValue(true);
+    cmdNeu.setEnabled(true);
+    optZufall.setValue(true);
+    optNormal.setValue(true);
+    cmdNeu.setValue(true);
+
+    fraEingabe.setVisible(false);
+    cmdSort.setEnabled(true);
+    menDatenSortieren.setEnabled(true);
+    Pause = false;
+    chkRekursiv.setValue(ui::CheckBox::Unchecked);
+    cmdPause.setCaption("&Warten");
+}
+
+void frmZahlenreigen::optkurz_Click() {
+    Verzoegerung = 4;
+    Winkelschritt = 3;
+}
+
+void frmZahlenreigen::optlangsam_Click() {
+    Verzoegerung = 80;
+    Winkelschritt = 1;
+}

@@ -1,0 +1,236 @@
+#include "module/modzahlenreigen.h"
+#include "sortierfenster.h"
+#include "sortwindow/farben.h"
+
+#include <cmath>
+
+using namespace modZahlenreigen;
+
+namespace {
+
+// Notes whether the sorting window was on the screen while the count prompt was open.
+class BeobachtendePlattform : public ui::ScriptedPlatform {
+public:
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultAnswer) override {
+        for (ui::Form* form : ui::Form::all())
+            fensterSichtbar.push_back(form->visible());
+        return ScriptedPlatform::inputBox(prompt, title, defaultAnswer);
+    }
+    std::vector<bool> fensterSichtbar;
+};
+
+bool istFuenfstelligeZahl(const std::string& text) {
+    return text.size() == 5 && text.find_first_not_of("0123456789") == std::string::npos &&
+           text[0] != '0';
+}
+
+} // namespace
+
+using StartUp = Sortierfenster;
+
+TEST_F(StartUp, LeavesTheWindowReadyToSortARowOfRandomNumbers) {
+    starte("6");
+
+    EXPECT_TRUE(form->loaded());
+    EXPECT_TRUE(form->visible());
+    EXPECT_EQ(form->caption(), "Bubblesort (Demo)");
+    EXPECT_FLOAT_EQ(form->left(), 10);
+    EXPECT_FLOAT_EQ(form->width(), 7590);
+    EXPECT_FLOAT_EQ(form->clientHeight(), 3270);
+
+    EXPECT_EQ(AbstandX, 30);
+    EXPECT_EQ(AbstandY, 30);
+    EXPECT_EQ(SchrittX, 1245);
+    EXPECT_EQ(SchrittY, 390);
+    EXPECT_DOUBLE_EQ(Pi, 3.141592653589793);
+    EXPECT_EQ(Verzoegerung, 4);
+    EXPECT_EQ(Winkelschritt, 3);
+
+    ASSERT_EQ(Anzahl, 6);
+    for (int i = 1; i <= Anzahl; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(istFuenfstelligeZahl(form->lblEl(i).caption())) << form->lblEl(i).caption();
+        EXPECT_EQ(form->lblEl(i).backColor(), kWeiss);
+        EXPECT_TRUE(form->lblEl(i).visible());
+        EXPECT_FALSE(form->txtEl(i).visible());
+        EXPECT_FLOAT_EQ(form->txtEl(i).left(), form->lblEl(i).left());
+        EXPECT_FLOAT_EQ(form->txtEl(i).top(), 480);
+    }
+    EXPECT_FLOAT_EQ(form->lblEl(1).left(), 30);
+    EXPECT_FLOAT_EQ(form->lblEl(1).top(), 480);
+
+    EXPECT_FALSE(form->lblVergleich.visible());
+    EXPECT_FALSE(form->lblSortiert.visible());
+    EXPECT_FALSE(form->lblTausch.visible());
+    EXPECT_EQ(form->lblInfo.caption(), "");
+
+    EXPECT_FALSE(form->fraEingabe.visible());
+    EXPECT_TRUE(form->optZufall.value());
+    EXPECT_FALSE(form->optEingabe.value());
+    EXPECT_TRUE(form->optkurz.value());
+    EXPECT_FALSE(form->optlangsam.value());
+
+    EXPECT_TRUE(form->optNormal.value());
+    EXPECT_FALSE(form->optOptimiert.value());
+    EXPECT_TRUE(form->menDatenSortmodusNormal.checked());
+    EXPECT_FALSE(form->menDatenSortmodusOptimiert.checked());
+    EXPECT_FALSE(form->menDatenSortmodusRekursiv.checked());
+    EXPECT_TRUE(form->chkRekursiv.visible());
+    EXPECT_TRUE(form->chkRekursiv.enabled());
+    EXPECT_EQ(form->chkRekursiv.value(), ui::CheckBox::Unchecked);
+    EXPECT_TRUE(form->optOptimiert.enabled());
+    EXPECT_FALSE(form->Rekursiv);
+
+    for (ui::CommandButton* button : {&form->cmdNeu, &form->cmdSort, &form->cmdPause,
+                                      &form->cmdEnde, &form->cmdGrafisch, &form->cmdOk})
+        EXPECT_TRUE(button->enabled()) << button->name();
+    EXPECT_TRUE(form->menDatenSortieren.enabled());
+    EXPECT_EQ(form->cmdPause.caption(), "&Warten");
+    EXPECT_FALSE(form->Pause);
+    EXPECT_EQ(platform.helpFile(), platform.programFolder() + "/Zahlenreigen.hlp");
+}
+
+TEST_F(StartUp, TheGreyedBoxBecomesUncheckedThroughItsReaction) {
+    form = std::make_unique<frmZahlenreigen>();
+    EXPECT_EQ(form->chkRekursiv.value(), ui::CheckBox::Grayed);
+    // Only the box's reaction puts these back, so they show that it ran.
+    form->Rekursiv = true;
+    form->optOptimiert.setEnabled(false);
+    platform.answerInputBox("6");
+    ui::deliverLearnerEvent([&] { form->show(); });
+
+    EXPECT_EQ(form->chkRekursiv.value(), ui::CheckBox::Unchecked);
+    EXPECT_FALSE(form->Rekursiv);
+    EXPECT_TRUE(form->optOptimiert.enabled());
+}
+
+TEST_F(StartUp, AsksForTheCountWhileTheWindowIsHidden) {
+    BeobachtendePlattform beobachter;
+    beobachter.answerInputBox("8");
+    frmZahlenreigen fenster;
+    ui::deliverLearnerEvent([&] { fenster.show(); });
+
+    ASSERT_EQ(beobachter.prompts().size(), 1u);
+    const auto& frage = beobachter.prompts()[0];
+    EXPECT_EQ(frage.title, "Festlegung");
+    EXPECT_EQ(frage.prompt, "Wieviele Elemente?\r\n(Mindestens 6, H\u00F6chstens 12)");
+    EXPECT_EQ(frage.defaultAnswer, "12");
+    EXPECT_EQ(beobachter.fensterSichtbar, std::vector<bool>{false});
+    EXPECT_TRUE(fenster.visible());
+    EXPECT_EQ(Anzahl, 8);
+}
+
+TEST_F(StartUp, DesignLayoutOfThePanelAndTheRow) {
+    starte();
+    struct Platz {
+        const ui::Control* control;
+        float left, top, width, height;
+    };
+    const Platz plaetze[] = {
+        {&form->Frame3, 60, 1140, 5535, 2055},
+        {&form->chkRekursiv, 3300, 180, 1035, 195},
+        {&form->cmdPause, 4680, 1020, 855, 315},
+        {&form->cmdSort, 2100, 120, 915, 315},
+        {&form->cmdNeu, 60, 660, 1095, 315},
+        {&form->cmdEnde, 4620, 1740, 855, 315},
+        {&form->Frame1, 1080, 0, 975, 495},
+        {&form->optNormal, 0, 0, 915, 255},
+        {&form->optOptimiert, 0, 240, 915, 255},
+        {&form->fraEingabe, 1320, 540, 2175, 435},
+        {&form->optZufall, 0, 0, 1275, 195},
+        {&form->optEingabe, 0, 240, 915, 195},
+        {&form->cmdOk, 1440, 60, 615, 315},
+        {&form->Frame2, 0, 0, 1035, 495},
+        {&form->optkurz, 0, 0, 915, 195},
+        {&form->optlangsam, 0, 240, 915, 195},
+        {&form->cmdGrafisch, 2880, 1740, 1515, 315},
+        {&form->lblId(0), 60, 1860, 2835, 255},
+        {&form->lblInfo, 60, 1020, 2835, 795},
+        {&form->lblTausch, 2940, 1020, 1515, 555},
+        {&form->lblId(1), 75, 1875, 2835, 255},
+        {&form->lblSortiert, 960, 840, 630, 240},
+        {&form->lblVergleich, 60, 120, 1215, 225},
+    };
+    for (const Platz& platz : plaetze) {
+        SCOPED_TRACE(platz.control->displayName());
+        EXPECT_FLOAT_EQ(platz.control->left(), platz.left);
+        EXPECT_FLOAT_EQ(platz.control->top(), platz.top);
+        EXPECT_FLOAT_EQ(platz.control->width(), platz.width);
+        EXPECT_FLOAT_EQ(platz.control->height(), platz.height);
+    }
+
+    // Back to front, as the panel is laid out.
+    std::vector<std::string> panel;
+    for (const ui::Control* control : form->Frame3.children())
+        panel.push_back(control->displayName());
+    EXPECT_EQ(panel,
+              (std::vector<std::string>{"chkRekursiv", "cmdPause", "cmdSort", "cmdNeu", "cmdEnde",
+                                        "Frame1", "fraEingabe", "Frame2", "cmdGrafisch", "lblId(0)",
+                                        "lblInfo", "lblTausch", "lblId(1)"}));
+
+    std::vector<std::string> fokus;
+    for (const ui::Control* control : form->focusOrder())
+        fokus.push_back(control->displayName());
+    EXPECT_EQ(fokus, (std::vector<std::string>{"txtEl(1)", "txtEl(2)", "txtEl(3)", "txtEl(4)",
+                                               "txtEl(5)", "txtEl(6)", "cmdGrafisch", "optlangsam",
+                                               "optkurz", "cmdOk", "optEingabe", "optZufall",
+                                               "optOptimiert", "optNormal", "cmdEnde", "cmdNeu",
+                                               "cmdSort", "cmdPause", "chkRekursiv"}));
+
+    EXPECT_EQ(form->lblSortiert.caption().size(), 214u);
+    EXPECT_EQ(form->lblSortiert.caption().rfind("Sortiert + + +", 0), 0u);
+    EXPECT_EQ(form->lblEl(1).alignment(), ui::Alignment::Right);
+    EXPECT_EQ(form->lblEl(1).borderStyle(), ui::BorderStyle::FixedSingle);
+    EXPECT_EQ(form->lblEl(1).font().points, 9.75);
+    EXPECT_EQ(form->lblVergleich.backColor(), 0x0080FFFFu);
+    EXPECT_EQ(form->lblVergleich.foreColor(), 0x000000FFu);
+    EXPECT_EQ(form->lblSortiert.backColor(), 0x00C00000u);
+    EXPECT_EQ(form->lblSortiert.foreColor(), 0x0000FFFFu);
+    EXPECT_EQ(form->txtEl(1).maxLength(), 9);
+    EXPECT_EQ(form->lblId(0).caption(), form->lblId(1).caption());
+    EXPECT_EQ(form->lblId(0).caption().find("2005") != std::string::npos, true);
+    EXPECT_FALSE(form->minButton());
+    EXPECT_FALSE(form->maxButton());
+    EXPECT_TRUE(form->controlBox());
+    EXPECT_EQ(form->icon().width, 32);
+    EXPECT_EQ(form->icon().height, 32);
+}
+
+TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
+    starte();
+    std::vector<std::string> eintraege;
+    auto sammle = [&](auto& selbst, const std::vector<ui::MenuEntry*>& menue,
+                      const std::string& einzug) -> void {
+        for (const ui::MenuEntry* eintrag : menue) {
+            eintraege.push_back(einzug + eintrag->caption() + (eintrag->checked() ? " [x]" : ""));
+            selbst(selbst, eintrag->entries(), einzug + "  ");
+        }
+    };
+    sammle(sammle, form->menuBar(), "");
+    EXPECT_EQ(eintraege,
+              (std::vector<std::string>{
+                  "&Programm", "  &Beenden", "&Daten", "  &Neu", "  &Sortieren", "  Sortier-&Modus",
+                  "    &Normal [x]", "    &Optimiert", "    &Rekursiv", "  &Grafisch sortieren",
+                  "&Hilfe", "  &Inhaltsverzeichnis", "  Hilfe-&Themen", "    Was ist &Bubblesort?",
+                  "    Das &Programm", "  &\u00DCber"}));
+}
+
+TEST_F(StartUp, TheSpeedOptionsSetDelayUnitAndAngleStep) {
+    starte();
+    klicke(form->optlangsam);
+    EXPECT_EQ(Verzoegerung, 80);
+    EXPECT_EQ(Winkelschritt, 1);
+    EXPECT_FALSE(form->optkurz.value());
+    klicke(form->optkurz);
+    EXPECT_EQ(Verzoegerung, 4);
+    EXPECT_EQ(Winkelschritt, 3);
+}
+
+TEST_F(StartUp, ClosingTheWindowEndsTheProgram) {
+    starte();
+    ui::deliverLearnerEvent([&] { form->learnerClose(); });
+    EXPECT_TRUE(platform.ended());
+    EXPECT_TRUE(platform.quitRequested());
+    EXPECT_FALSE(form->visible());
+}
