@@ -21,7 +21,8 @@ inline std::int32_t Winkelschritt = 0;
 inline std::int32_t Verzoegerung = 0;
 inline double Pi = 0.0;
 
-// Sleeps the rounded number of milliseconds, then lets the event loop deliver what is pending.
+// Sleeps the rounded number of milliseconds (halves to even; a negative or undefined time
+// sleeps none), then lets the event loop deliver what is pending.
 void Warten(double milliseconds);
 
 // A whole number from `untergrenze` to `obergrenze`, both included.
@@ -31,13 +32,15 @@ std::int32_t Zufallszahl(std::int32_t untergrenze, std::int32_t obergrenze);
 // least ten digits, so numbers order by value; any other text is its own key.
 std::string Sortierschluessel(const std::string& text);
 
-// Slide a label by one column or row pitch, in small timed steps.
+// Slide a label by one column or row pitch, in steps of three pixels (down: one), waiting a
+// millisecond after each. Right and left end exactly one pitch away.
 void NachRechts(ui::Control& label);
 void NachLinks(ui::Control& label);
 void NachUnten(ui::Control& label);
 
 // Carries two labels along half an ellipse about their midpoint until each stands at the
-// other's place.
+// other's place, by the angle step that holds when it starts (one degree if that is not
+// positive).
 void Drehtausch(ui::Control& erstes, ui::Control& zweites);
 
 } // namespace modZahlenreigen

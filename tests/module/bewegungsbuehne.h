@@ -1,0 +1,81 @@
+#pragma once
+
+#include "module/modzahlenreigen.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/scripted/scriptedplatform.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Two cells of the design size on a screen of 15 twips per pixel, shown so that every write of
+// Left and Top is recorded together with the sleeps and yields that came before it.
+class Bewegungsbuehne : public ::testing::Test {
+protected:
+    struct Schreiben {
+        const ui::Component* label;
+        ui::Property property;
+        float wert;
+        std::size_t sleepsDavor;
+        long yieldsDavor;
+    };
+
+    Bewegungsbuehne() {
+        platform.setTwipsPerPixel(15, 15);
+        erstes.place(60, 480, 1215, 360);
+        zweites.place(1305, 480, 1215, 360);
+        form.show();
+        modZahlenreigen::SchrittX = 1245;
+        modZahlenreigen::SchrittY = 390;
+        modZahlenreigen::Winkelschritt = 3;
+        modZahlenreigen::Verzoegerung = 4;
+        modZahlenreigen::Pi = 4 * std::atan(1.0);
+        platform.onWrite([this](const ui::Component& component, ui::Property property) {
+            const auto* control = dynamic_cast<const ui::Control*>(&component);
+            const float wert = !control                         ? 0.0f
+                               : property == ui::Property::Left ? control->left()
+                               : property == ui::Property::Top  ? control->top()
+                                                                : 0.0f;
+            geschrieben.push_back(
+                {&component, property, wert, platform.sleeps().size(), platform.yields()});
+        });
+    }
+
+    ~Bewegungsbuehne() override {
+        platform.onWrite(nullptr);
+        modZahlenreigen::SchrittX = gemerkt.SchrittX;
+        modZahlenreigen::SchrittY = gemerkt.SchrittY;
+        modZahlenreigen::Winkelschritt = gemerkt.Winkelschritt;
+        modZahlenreigen::Verzoegerung = gemerkt.Verzoegerung;
+        modZahlenreigen::Pi = gemerkt.Pi;
+    }
+
+    // The values written into one property of one label, in order.
+    std::vector<float> werte(const ui::Component& label, ui::Property property) const {
+        std::vector<float> result;
+        for (const Schreiben& s : geschrieben)
+            if (s.label == &label && s.property == property)
+                result.push_back(s.wert);
+        return result;
+    }
+
+private:
+    // The settings are globals of the program: give them back as they were.
+    struct {
+        std::int32_t SchrittX = modZahlenreigen::SchrittX;
+        std::int32_t SchrittY = modZahlenreigen::SchrittY;
+        std::int32_t Winkelschritt = modZahlenreigen::Winkelschritt;
+        std::int32_t Verzoegerung = modZahlenreigen::Verzoegerung;
+        double Pi = modZahlenreigen::Pi;
+    } gemerkt;
+
+protected:
+    ui::ScriptedPlatform platform;
+    ui::Form form{"frmZahlenreigen"};
+    ui::Label erstes{form, "lblErstes"};
+    ui::Label zweites{form, "lblZweites"};
+    std::vector<Schreiben> geschrieben;
+};
