@@ -1,0 +1,252 @@
+#include "desktop.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+// clang-format off
+// Xlib's macros (None, Bool, Status) must come after every C++ header.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+// clang-format on
+
+extern char** environ;
+
+namespace desktop {
+
+using namespace std::chrono_literals;
+
+Process::~Process() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool Process::start(const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& environment, int standardError) {
+    std::vector<char*> argv, envp;
+    for (const auto& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (standardError >= 0)
+        posix_spawn_file_actions_adddup2(&files, standardError, STDERR_FILENO);
+    const bool started =
+        posix_spawnp(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    return started;
+}
+
+std::optional<int> Process::waitForExit(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
+double Process::cpuSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the parenthesised command name; utime and stime are the 12th and 13th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12)
+            ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::vector<std::string> environmentWithout(std::initializer_list<std::string> names) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        bool drop = false;
+        for (const auto& name : names)
+            drop = drop || entry.rfind(name + "=", 0) == 0;
+        if (!drop)
+            environment.push_back(entry);
+    }
+    return environment;
+}
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string rest = path ? path : "/usr/bin:/bin";
+    for (std::size_t from = 0; from <= rest.size();) {
+        std::size_t to = rest.find(':', from);
+        if (to == std::string::npos)
+            to = rest.size();
+        if (access((rest.substr(from, to - from) + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        from = to + 1;
+    }
+    return false;
+}
+
+namespace {
+
+Display* asDisplay(void* display) {
+    return static_cast<Display*>(display);
+}
+
+std::optional<std::string> startXvfb(Process& xvfb) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return std::nullopt;
+    fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
+    const bool started = xvfb.start({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen",
+                                     "0", "1280x1024x24", "-nolisten", "tcp", "-dpi", "96"},
+                                    environmentWithout({}));
+    close(pipeEnds[1]);
+    std::string number;
+    pollfd wait{pipeEnds[0], POLLIN, 0};
+    while (started && poll(&wait, 1, 10000) > 0) {
+        char c;
+        if (read(pipeEnds[0], &c, 1) != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    close(pipeEnds[0]);
+    if (number.empty())
+        return std::nullopt;
+    return ":" + number;
+}
+
+std::string titleOf(Display* display, Window window) {
+    Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom type;
+    int format;
+    unsigned long count, rest;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &rest, &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+Window findWindow(Display* display, Window top, const std::string& title) {
+    if (titleOf(display, top) == title) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, top, &attributes) && attributes.map_state == IsViewable)
+            return top;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(display, top, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i)
+            found = findWindow(display, children[i], title);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+} // namespace
+
+Screen::~Screen() {
+    if (display_)
+        XCloseDisplay(asDisplay(display_));
+}
+
+std::string Screen::open() {
+    if (const char* set = std::getenv("DISPLAY"); set && *set) {
+        name_ = set;
+    } else {
+        if (!onPath("Xvfb"))
+            return "Xvfb is not installed, so the program cannot be started headless";
+        auto started = startXvfb(xvfb_);
+        if (!started)
+            return "Xvfb did not start";
+        name_ = *started;
+    }
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_)
+        return "cannot open display " + name_;
+    return "";
+}
+
+unsigned long Screen::waitForWindow(const std::string& title, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (Window window =
+                findWindow(asDisplay(display_), DefaultRootWindow(asDisplay(display_)), title))
+            return window;
+        std::this_thread::sleep_for(50ms);
+    }
+    return 0;
+}
+
+bool Screen::isShowing(const std::string& title) {
+    return findWindow(asDisplay(display_), DefaultRootWindow(asDisplay(display_)), title) != 0;
+}
+
+int Screen::width(unsigned long window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(asDisplay(display_), window, &attributes))
+        return -1;
+    return attributes.width;
+}
+
+void Screen::focus(unsigned long window) {
+    XSetInputFocus(asDisplay(display_), window, RevertToParent, CurrentTime);
+    XSync(asDisplay(display_), False);
+    std::this_thread::sleep_for(200ms);
+}
+
+void Screen::press(const std::string& key, bool withAlt) {
+    Display* display = asDisplay(display_);
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key.c_str()));
+    if (withAlt)
+        XTestFakeKeyEvent(display, alt, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    if (withAlt)
+        XTestFakeKeyEvent(display, alt, False, CurrentTime);
+    XSync(display, False);
+}
+
+void Screen::close(unsigned long window) {
+    Display* display = asDisplay(display_);
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XSync(display, False);
+}
+
+} // namespace desktop

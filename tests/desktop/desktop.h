@@ -1,0 +1,68 @@
+#pragma once
+
+// Drives the real program on an X display, as a learner at the keyboard would: starts it,
+// finds its windows by title, presses keys and closes windows.
+
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace desktop {
+
+class Process {
+public:
+    Process() = default;
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    // Starts the program; `standardError`, if given, receives its error output.
+    bool start(const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment, int standardError = -1);
+    // The exit status, if the process ended within the time.
+    std::optional<int> waitForExit(std::chrono::milliseconds limit);
+    pid_t id() const { return pid_; }
+    // Processor time used so far, user and system, in seconds.
+    double cpuSeconds() const;
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The environment of this process without the named variables.
+std::vector<std::string> environmentWithout(std::initializer_list<std::string> names);
+bool onPath(const std::string& program);
+
+// An X display: the one DISPLAY names, or a private Xvfb started for the purpose.
+class Screen {
+public:
+    Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    ~Screen();
+
+    // Empty on success, else why there is no display.
+    std::string open();
+    const std::string& name() const { return name_; }
+
+    // The id of the viewable top-level window with this title, or 0 once the time is up.
+    unsigned long waitForWindow(const std::string& title,
+                                std::chrono::milliseconds limit = std::chrono::seconds(20));
+    bool isShowing(const std::string& title);
+    int width(unsigned long window);
+    void focus(unsigned long window);
+    // Presses a key, with Alt held if asked ("Return", "s").
+    void press(const std::string& key, bool withAlt = false);
+    // Asks the window to close, as its close box does.
+    void close(unsigned long window);
+
+private:
+    Process xvfb_;
+    std::string name_;
+    void* display_ = nullptr;
+};
+
+} // namespace desktop
