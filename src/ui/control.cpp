@@ -37,7 +37,9 @@ Control::Control(const Control& other)
       width_(other.width_), height_(other.height_), visible_(other.visible_),
       enabled_(other.enabled_) {}
 
-Control::~Control() { leaveParent(); }
+Control::~Control() {
+    leaveParent();
+}
 
 void Control::joinParent() {
     if (!inParent_) {

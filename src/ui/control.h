@@ -3,7 +3,6 @@
 #include "component.h"
 
 #include <memory>
-
 #include <vector>
 
 namespace ui {

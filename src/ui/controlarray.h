@@ -8,8 +8,8 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace ui {
@@ -19,7 +19,8 @@ namespace ui {
 // element as it stands at that moment, hidden, and can be destroyed again.
 template <class T> class ControlArray {
 public:
-    ControlArray(Container& parent, std::string name, std::initializer_list<int> designIndices = {1})
+    ControlArray(Container& parent, std::string name,
+                 std::initializer_list<int> designIndices = {1})
         : parent_(parent), name_(std::move(name)) {
         for (int index : designIndices)
             addDesignElement(index);

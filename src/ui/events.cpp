@@ -7,20 +7,33 @@ namespace ui {
 
 namespace {
 int depth = 0;
-}
 
-int learnerEventDepth() { return depth; }
+// Closes the event however its action is left, so that a failure escaping from it (a test
+// script that ran dry, say) does not leave the program counted inside an event for good.
+class OpenEvent {
+public:
+    OpenEvent() { ++depth; }
+    ~OpenEvent() {
+        if (--depth == 0)
+            buryTheDead();
+    }
+    OpenEvent(const OpenEvent&) = delete;
+    OpenEvent& operator=(const OpenEvent&) = delete;
+};
+} // namespace
+
+int learnerEventDepth() {
+    return depth;
+}
 
 void deliverLearnerEvent(const std::function<void()>& action) {
     if (platform().ended())
         return;
-    ++depth;
+    OpenEvent event;
     try {
         action();
     } catch (const ProgramEnded&) {
     }
-    if (--depth == 0)
-        buryTheDead();
 }
 
 } // namespace ui

@@ -15,9 +15,13 @@ std::vector<Form*>& registry() {
 }
 } // namespace
 
-const std::vector<Form*>& Form::all() { return registry(); }
+const std::vector<Form*>& Form::all() {
+    return registry();
+}
 
-Form::Form(std::string name) : Component(std::move(name)) { registry().push_back(this); }
+Form::Form(std::string name) : Component(std::move(name)) {
+    registry().push_back(this);
+}
 
 Form::~Form() {
     auto& forms = registry();
@@ -41,9 +45,13 @@ void Form::setTop(float top) {
     changed(Property::Top);
 }
 
-float Form::borderTwipsX() const { return 2 * kBorderPixels * platform().twipsPerPixelX(); }
+float Form::borderTwipsX() const {
+    return 2 * kBorderPixels * platform().twipsPerPixelX();
+}
 
-float Form::width() const { return clientWidth_ + borderTwipsX(); }
+float Form::width() const {
+    return clientWidth_ + borderTwipsX();
+}
 
 void Form::setWidth(float width) {
     clientWidth_ = std::max(0.0f, width - borderTwipsX());
@@ -150,8 +158,9 @@ void Form::learnerTab() {
     if (focusOrder_.empty())
         return;
     auto at = std::find(focusOrder_.begin(), focusOrder_.end(), active_);
-    std::size_t start = at == focusOrder_.end() ? focusOrder_.size() - 1
-                                                : static_cast<std::size_t>(at - focusOrder_.begin());
+    std::size_t start = at == focusOrder_.end()
+                            ? focusOrder_.size() - 1
+                            : static_cast<std::size_t>(at - focusOrder_.begin());
     for (std::size_t step = 1; step <= focusOrder_.size(); ++step) {
         Control* next = focusOrder_[(start + step) % focusOrder_.size()];
         if (next->canTakeFocus() && next->isUsable()) {

@@ -20,6 +20,8 @@ void bury(std::unique_ptr<Control> control) {
     graves().push_back(std::move(control));
 }
 
-void buryTheDead() { graves().clear(); }
+void buryTheDead() {
+    graves().clear();
+}
 
 } // namespace ui

@@ -10,8 +10,12 @@ namespace ui {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Rewrites a numeric text into the form strtod reads in the "C" locale, or gives nothing.
 std::optional<std::string> canonical(std::string_view text, std::string_view separator) {
@@ -31,7 +35,8 @@ std::optional<std::string> canonical(std::string_view text, std::string_view sep
         if (isDigit(text[at])) {
             out += text[at++];
             digits = true;
-        } else if (!separator.empty() && !separatorSeen && text.substr(at, separator.size()) == separator) {
+        } else if (!separator.empty() && !separatorSeen &&
+                   text.substr(at, separator.size()) == separator) {
             out += '.';
             at += separator.size();
             separatorSeen = true;

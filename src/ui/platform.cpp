@@ -15,7 +15,9 @@ Platform& platform() {
     return *installed;
 }
 
-void installPlatform(Platform* platform) { installed = platform; }
+void installPlatform(Platform* platform) {
+    installed = platform;
+}
 
 void Platform::throwIfEnded() const {
     if (ended_)

@@ -6,7 +6,9 @@
 
 namespace ui {
 
-int TextBox::length() const { return static_cast<int>(characterCount(text_)); }
+int TextBox::length() const {
+    return static_cast<int>(characterCount(text_));
+}
 
 void TextBox::setText(std::string text) {
     text_ = std::move(text);

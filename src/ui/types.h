@@ -16,10 +16,18 @@ inline constexpr Color Window = 0x80000005;
 inline constexpr Color WindowText = 0x80000008;
 } // namespace SystemColor
 
-constexpr bool isSystemColor(Color c) { return (c & 0x80000000u) != 0; }
-constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr bool isSystemColor(Color c) {
+    return (c & 0x80000000u) != 0;
+}
+constexpr int redOf(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 enum class Alignment { Left, Right, Center };
 enum class BorderStyle { None, FixedSingle };
@@ -35,8 +43,12 @@ struct Font {
 // "MS Sans Serif" does not exist on this desktop; every font of the windows is a sans-serif
 // face at the point size they ask for.
 inline constexpr const char* kSansSerif = "DejaVu Sans";
-inline Font defaultFont() { return Font{kSansSerif, 8.0, false}; }
-inline Font sansSerif(double points) { return Font{kSansSerif, points, false}; }
+inline Font defaultFont() {
+    return Font{kSansSerif, 8.0, false};
+}
+inline Font sansSerif(double points) {
+    return Font{kSansSerif, points, false};
+}
 
 // Every observable property; a renderer learns through these which part of a control to
 // bring up to date.

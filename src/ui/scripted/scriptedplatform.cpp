@@ -26,9 +26,13 @@ private:
 
 } // namespace
 
-ScriptedPlatform::ScriptedPlatform() { installPlatform(this); }
+ScriptedPlatform::ScriptedPlatform() {
+    installPlatform(this);
+}
 
-ScriptedPlatform::~ScriptedPlatform() { installPlatform(nullptr); }
+ScriptedPlatform::~ScriptedPlatform() {
+    installPlatform(nullptr);
+}
 
 std::unique_ptr<ComponentPeer> ScriptedPlatform::createPeer(Component& component) {
     return std::make_unique<RecordingPeer>(component, writeObserver_);

@@ -1,0 +1,133 @@
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/text.h"
+#include "ui/textbox.h"
+#include "uitest.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class Focus : public uitest::ShownWindow {
+protected:
+    Focus() {
+        form.setFocusOrder({&txtA, &lblB, &cmdC, &txtD, &chkE, &cmdF});
+        txtA.onGotFocus([this] { selectAll(txtA); });
+        txtD.onGotFocus([this] { selectAll(txtD); });
+    }
+    void selectAll(ui::TextBox& box) {
+        note(box.name());
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(ui::characterCount(box.text())));
+    }
+    std::vector<std::string> tabs(int count) {
+        std::vector<std::string> reached;
+        for (int i = 0; i < count; ++i) {
+            learner([&] { form.learnerTab(); });
+            reached.push_back(form.activeControl() ? form.activeControl()->name() : "none");
+        }
+        return reached;
+    }
+
+    ui::TextBox txtA{form, "txtA"};
+    ui::Label lblB{form, "lblB"};
+    ui::CommandButton cmdC{form, "cmdC"};
+    ui::TextBox txtD{form, "txtD"};
+    ui::Frame fraE{form, "fraE"};
+    ui::CheckBox chkE{fraE, "chkE"};
+    ui::CommandButton cmdF{form, "cmdF"};
+};
+
+TEST_F(Focus, AGotFocusReactionSelectsTheWholeTextCountedInCharacters) {
+    txtD.setText("Grüße");
+    learner([&] { form.learnerFocus(txtD); });
+    EXPECT_EQ(form.activeControl(), &txtD);
+    EXPECT_THAT(trace, ElementsAre("txtD"));
+    EXPECT_EQ(txtD.selStart(), 0);
+    EXPECT_EQ(txtD.selLength(), 5);
+}
+
+TEST_F(Focus, AControlALearnerCannotReachTakesNoFocus) {
+    txtD.setEnabled(false);
+    learner([&] { form.learnerFocus(txtD); });
+    learner([&] { form.learnerFocus(lblB); });
+    EXPECT_EQ(form.activeControl(), nullptr);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(Focus, TabWalksTheFocusOrderSkippingWhatCannotBeReachedAndWrapsAround) {
+    EXPECT_THAT(tabs(7), ElementsAre("txtA", "cmdC", "txtD", "chkE", "cmdF", "txtA", "cmdC"));
+    EXPECT_THAT(trace, ElementsAre("txtA", "txtD", "txtA"));
+    cmdC.setEnabled(false);
+    txtD.setVisible(false);
+    fraE.setEnabled(false);
+    EXPECT_THAT(tabs(3), ElementsAre("cmdF", "txtA", "cmdF"));
+}
+
+TEST_F(Focus, TheSelectionStaysInsideTheText) {
+    struct Case {
+        int start, length;
+        int selStart, selLength;
+    };
+    // "Grüße" has five characters in seven bytes.
+    const Case cases[] = {{0, 5, 0, 5}, {0, 7, 0, 5}, {2, 10, 2, 3}, {-3, 2, 0, 2},
+                          {9, 1, 5, 0}, {5, 1, 5, 0}, {1, -1, 1, 0}, {4, 1, 4, 1}};
+    txtA.setText("Grüße");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + ", " + std::to_string(c.length));
+        txtA.setSelStart(c.start);
+        txtA.setSelLength(c.length);
+        EXPECT_EQ(txtA.selStart(), c.selStart);
+        EXPECT_EQ(txtA.selLength(), c.selLength);
+    }
+    // Moving the caret empties the selection; a shorter text pulls the caret in.
+    txtA.setSelStart(1);
+    EXPECT_EQ(txtA.selLength(), 0);
+    txtA.setSelStart(5);
+    txtA.setText("ab");
+    EXPECT_EQ(txtA.selStart(), 2);
+    EXPECT_EQ(txtA.selLength(), 0);
+}
+
+TEST_F(Focus, TypingKeepsAtMostTheMaximumLengthInWholeCharacters) {
+    struct Case {
+        int maxLength;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {3, "abcdef", "abc"},
+        {3, "Grüße", "Grü"},
+        {2, "€€€€", "€€"},
+        {1, "😀😀", "😀"},
+        {4, "äöüß", "äöüß"},
+        {9, "Wumpi", "Wumpi"},
+        {0, "beliebig lang", "beliebig lang"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        txtA.setMaxLength(c.maxLength);
+        learner([&] { txtA.learnerEdit(c.typed, 100); });
+        EXPECT_EQ(txtA.text(), c.kept);
+        EXPECT_EQ(txtA.selStart(), static_cast<int>(ui::characterCount(c.kept)));
+    }
+}
+
+TEST_F(Focus, TextSetInCodeIsNotHeldToTheMaximumLength) {
+    txtA.setMaxLength(3);
+    txtA.setText("Grüße Welt");
+    EXPECT_EQ(txtA.text(), "Grüße Welt");
+}
+
+TEST_F(Focus, ADisabledBoxTakesNoTyping) {
+    txtA.setText("alt");
+    txtA.setEnabled(false);
+    learner([&] { txtA.learnerEdit("neu", 3); });
+    EXPECT_EQ(txtA.text(), "alt");
+}
+
+} // namespace

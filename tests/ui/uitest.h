@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/events.h"
+#include "ui/form.h"
+#include "ui/scripted/scriptedplatform.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace uitest {
+
+// A shown window on the scripted platform; each test adds the few controls it needs and writes
+// what its reactions do into the trace.
+class ShownWindow : public ::testing::Test {
+protected:
+    void SetUp() override { form.show(); }
+
+    // Hands a learner's action to the windows as the event loop does.
+    static void learner(const std::function<void()>& action) { ui::deliverLearnerEvent(action); }
+    void note(std::string entry) { trace.push_back(std::move(entry)); }
+
+    ui::ScriptedPlatform platform;
+    ui::Form form{"frmTest"};
+    std::vector<std::string> trace;
+};
+
+} // namespace uitest
