@@ -1,0 +1,86 @@
+// The sort drivers: one press of "&Sortieren" becomes a series of passes with a falling bound.
+#include "farben.h"
+#include "frmzahlenreigen.h"
+#include "module/modzahlenreigen.h"
+
+#include <cstdint>
+
+using namespace modZahlenreigen;
+
+void frmZahlenreigen::cmdSort_Click() {
+    optNormal.setEnabled(false);
+    optOptimiert.setEnabled(false);
+    chkRekursiv.setEnabled(false);
+    if (optNormal.value())
+        SortierenNormal();
+    else
+        SortierenOptimiert();
+    optNormal.setEnabled(true);
+    optOptimiert.setEnabled(true);
+    chkRekursiv.setEnabled(true);
+}
+
+// Nothing but these disabled controls keeps a second sort or new data out of a running sort.
+void frmZahlenreigen::Sperren() {
+    cmdNeu.setEnabled(false);
+    cmdSort.setEnabled(false);
+    menDatenNeu.setEnabled(false);
+    menDatenSortieren.setEnabled(false);
+    menDatenSortmodus.setEnabled(false);
+}
+
+void frmZahlenreigen::SortierenNormal() {
+    Sperren();
+    if (Rekursiv) {
+        SortierenRekursiv(Anzahl - 1);
+    } else {
+        bool getauscht = false;
+        const std::int32_t erste = Anzahl - 1;
+        for (std::int32_t k = erste; k >= 1; --k)
+            Durchlauf(k, getauscht);
+    }
+    EndeMarkieren(true);
+    lblInfo.setCaption("Sortieren beendet");
+    // The sorted row cannot be sorted again until new data are confirmed.
+    cmdNeu.setEnabled(true);
+    menDatenNeu.setEnabled(true);
+    menDatenSortmodus.setEnabled(true);
+}
+
+void frmZahlenreigen::SortierenRekursiv(std::int32_t k) {
+    if (k >= 1) {
+        bool getauscht = false;
+        Durchlauf(k, getauscht);
+        SortierenRekursiv(k - 1);
+    }
+}
+
+// Stops after the first pass that exchanges nothing, which may be one with k = 0.
+void frmZahlenreigen::SortierenOptimiert() {
+    Sperren();
+    std::int32_t k = Anzahl - 1;
+    bool getauscht = false;
+    do {
+        getauscht = false;
+        lblTausch.setCaption("Noch nicht\r\ngetauscht");
+        Durchlauf(k, getauscht);
+        k = k - 1;
+    } while (getauscht);
+    EndeMarkieren(false);
+    lblInfo.setCaption("Sortieren beendet");
+    lblTausch.setCaption("");
+    cmdNeu.setEnabled(true);
+    menDatenNeu.setEnabled(true);
+    menDatenSortmodus.setEnabled(true);
+}
+
+// The optimised driver leaves the banner alone: its passes have shown it already.
+void frmZahlenreigen::EndeMarkieren(bool bannerZeigen) {
+    const std::int32_t letzte = Anzahl;
+    for (std::int32_t i = 1; i <= letzte; ++i)
+        lblEl(i).setBackColor(kHellblau);
+    lblSortiert.setLeft(lblEl(1).left());
+    if (bannerZeigen)
+        lblSortiert.setVisible(true);
+    lblSortiert.setWidth(lblEl(Anzahl).width() + lblEl(Anzahl).left() - lblSortiert.left());
+}

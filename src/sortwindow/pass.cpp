@@ -1,0 +1,122 @@
+// One pass of bubble sort over the row, every step animated and explained; the exchange of
+// two neighbouring cells.
+#include "farben.h"
+#include "frmzahlenreigen.h"
+#include "module/modzahlenreigen.h"
+#include "ui/number.h"
+#include "ui/platform.h"
+
+#include <cstdint>
+#include <string>
+
+using namespace modZahlenreigen;
+
+namespace {
+
+const std::string Zeilenumbruch = "\r\n";
+
+// The unit is read at every wait, so a speed chosen meanwhile applies from the next one on.
+void WarteEinheiten(std::int32_t einheiten) {
+    Warten(einheiten * Verzoegerung);
+}
+
+void Yield() {
+    ui::platform().yield();
+}
+
+// Only an event clears Pause, so a halted animation waits for one without using the processor.
+void WarteAufEreignis() {
+    ui::platform().waitForEvents();
+}
+
+} // namespace
+
+void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
+    for (std::int32_t i = 1; i <= k; ++i) {
+        lblInfo.setCaption("Vergleiche " + lblEl(i).caption() + " mit " + lblEl(i + 1).caption());
+        lblVergleich.setLeft(lblEl(i).left());
+        lblVergleich.setTop(lblEl(i).top());
+        // Behind cell i, so that the marker seems to come out of it.
+        lblVergleich.zOrder(1);
+        lblVergleich.setCaption(lblEl(i).caption() + " ?");
+        lblVergleich.setVisible(true);
+        WarteEinheiten(2);
+        NachUnten(lblVergleich);
+        WarteEinheiten(2);
+        NachRechts(lblVergleich);
+        WarteEinheiten(2);
+
+        // A halt here shows the marker under cell i + 1, before anything is compared.
+        Yield();
+        while (Pause)
+            WarteAufEreignis();
+
+        // As plain texts: only the marker and the colours follow this comparison.
+        if (lblEl(i).caption() <= lblEl(i + 1).caption()) {
+            WarteEinheiten(2);
+            NachLinks(lblVergleich);
+            const std::string& frage = lblVergleich.caption();
+            lblVergleich.setCaption(frage.substr(0, frage.size() - 2) + " !");
+            lblEl(i).setBackColor(kWeiss);
+            lblEl(i + 1).setBackColor(kHellblau);
+            WarteEinheiten(2);
+            Yield();
+        }
+
+        if (Sortierschluessel(lblEl(i).caption()) > Sortierschluessel(lblEl(i + 1).caption())) {
+            lblInfo.setCaption(lblInfo.caption() + Zeilenumbruch + lblEl(i).caption() +
+                               " liegt hinter " + lblEl(i + 1).caption() + Zeilenumbruch +
+                               "also: Tausch!");
+        } else {
+            lblInfo.setCaption(lblInfo.caption() + Zeilenumbruch + lblEl(i).caption() +
+                               " liegt vor " + lblEl(i + 1).caption() + Zeilenumbruch +
+                               "Tausch nicht notwendig");
+            Yield();
+            WarteEinheiten(30);
+        }
+
+        // A halt here leaves the explanation standing.
+        while (Pause)
+            WarteAufEreignis();
+        Yield();
+
+        WarteEinheiten(10);
+        lblVergleich.setVisible(false);
+        WarteEinheiten(2);
+
+        if (Sortierschluessel(lblEl(i).caption()) > Sortierschluessel(lblEl(i + 1).caption())) {
+            Tausch(i, i + 1);
+            getauscht = true;
+            lblTausch.setCaption("" + Zeilenumbruch + "getauscht");
+            lblEl(i + 1).setBackColor(kHellblau);
+            lblEl(i).setBackColor(kWeiss);
+            // A halt here comes only once the exchange is complete.
+            while (Pause)
+                WarteAufEreignis();
+        }
+    }
+
+    // The tail from k + 1 on is in its final order.
+    const std::int32_t letzte = Anzahl;
+    for (std::int32_t j = k + 1; j <= letzte; ++j)
+        lblEl(j).setBackColor(kHellblau);
+    lblSortiert.setLeft(lblEl(k + 1).left());
+    lblSortiert.setVisible(true);
+    lblSortiert.setWidth(lblEl(Anzahl).width() + lblEl(Anzahl).left() - lblSortiert.left());
+}
+
+void frmZahlenreigen::Tausch(std::int32_t i, std::int32_t j) {
+    Drehtausch(lblEl(i), lblEl(j));
+    TauschKorrektur(i, j);
+}
+
+// After the turn each cell stands at the other's place: the texts stay where they travelled
+// to, the cells go back.
+void frmZahlenreigen::TauschKorrektur(std::int32_t l, std::int32_t r) {
+    const std::string beschriftung = lblEl(l).caption();
+    lblEl(l).setCaption(lblEl(r).caption());
+    lblEl(r).setCaption(beschriftung);
+    const std::int32_t links = ui::toInt32(lblEl(l).left());
+    lblEl(l).setLeft(lblEl(r).left());
+    lblEl(r).setLeft(static_cast<float>(links));
+}
