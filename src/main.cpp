@@ -1,1 +1,42 @@
-int main() { return 0; }
+#include "sortwindow/frmzahlenreigen.h"
+#include "ui/events.h"
+#include "ui/platform.h"
+#include "ui/qt/qtplatform.h"
+#include "ui/types.h"
+
+#include <QApplication>
+#include <QFont>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
+        std::fputs("zahlenreigen: no display found; start it on a desktop, or headless with: "
+                   "xvfb-run build/zahlenreigen\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font(QString::fromUtf8(ui::kSansSerif));
+    font.setPointSizeF(8);
+    QApplication::setFont(font);
+
+    ui::QtPlatform platform;
+    // The sorting window is the start-up window: showing it loads it, and its load reaction
+    // asks for the row.
+    frmZahlenreigen sortierfenster;
+    ui::deliverLearnerEvent([&sortierfenster] { sortierfenster.show(); });
+    if (platform.ended())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,47 @@
+#include "qtcommandbuttonpeer.h"
+
+#include "qtcontainerpeer.h"
+#include "qtfocushook.h"
+#include "qtlook.h"
+#include "qtsurface.h"
+#include "qttext.h"
+#include "ui/commandbutton.h"
+#include "ui/events.h"
+
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+using PushButton = Focusing<QPushButton>;
+
+PushButton* makeWidget(QtContainerPeer& container) {
+    auto* widget = new PushButton(container.surface());
+    widget->setAutoDefault(false);
+    return widget;
+}
+
+} // namespace
+
+QtCommandButtonPeer::QtCommandButtonPeer(CommandButton& button, QtContainerPeer& container,
+                                         const TwipsScale& scale)
+    : QtControlPeer(button, scale, makeWidget(container)), button_(button) {
+    auto& widget = static_cast<PushButton&>(*this->widget());
+    // "&" in the caption gives the Alt shortcut, as it does in the model.
+    widget.setText(toQString(button.caption()));
+    widget.setFont(toQFont(button.font()));
+    relayFocus(widget);
+    QObject::connect(&widget, &QPushButton::clicked, connections(),
+                     [&button] { deliverLearnerEvent([&button] { button.learnerClick(); }); });
+}
+
+void QtCommandButtonPeer::updateContent(Property property) {
+    auto& widget = static_cast<PushButton&>(*this->widget());
+    if (property == Property::Caption)
+        widget.setText(toQString(button_.caption()));
+    else if (property == Property::Font)
+        widget.setFont(toQFont(button_.font()));
+}
+
+} // namespace ui

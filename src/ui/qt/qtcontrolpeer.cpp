@@ -1,0 +1,95 @@
+#include "qtcontrolpeer.h"
+
+#include "qtcontainerpeer.h"
+#include "qtfocushook.h"
+#include "ui/control.h"
+#include "ui/events.h"
+#include "ui/form.h"
+
+#include <QApplication>
+#include <algorithm>
+
+namespace ui {
+
+QWidget* widgetOf(const Control& control, const Newcomer& newcomer) {
+    if (&control == newcomer.control)
+        return newcomer.widget;
+    auto* peer = dynamic_cast<QtControlPeer*>(control.peer());
+    return peer ? peer->widget() : nullptr;
+}
+
+QtControlPeer::QtControlPeer(Control& control, const TwipsScale& scale, QWidget* widget)
+    : control_(control), scale_(scale), widget_(widget) {
+    place();
+    widget->setEnabled(control.enabled());
+    widget->setVisible(control.visible());
+}
+
+QtControlPeer::~QtControlPeer() {
+    if (focusHook_ && widget_)
+        focusHook_->onFocusIn = nullptr;
+    if (!widget_)
+        return;
+    // Hiding a widget with the focus would hand it on and run a reaction from here.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == widget_ || widget_->isAncestorOf(focused)))
+        focused->clearFocus();
+    widget_->hide();
+    // A reaction of this very widget may still be running.
+    widget_->deleteLater();
+}
+
+void QtControlPeer::place() {
+    if (!widget_)
+        return;
+    QtContainerPeer* container = containerPeerOf(control_.parent());
+    const QPoint origin = container ? container->origin() : QPoint();
+    widget_->setGeometry(origin.x() + scale_.toPixelsX(control_.left()),
+                         origin.y() + scale_.toPixelsY(control_.top()),
+                         std::max(0, scale_.toPixelsX(control_.width())),
+                         std::max(0, scale_.toPixelsY(control_.height())));
+}
+
+void QtControlPeer::update(Property property) {
+    if (!widget_)
+        return;
+    switch (property) {
+    case Property::Left:
+    case Property::Top: {
+        // The animation's hot path: a move, nothing else.
+        QtContainerPeer* container = containerPeerOf(control_.parent());
+        const QPoint origin = container ? container->origin() : QPoint();
+        widget_->move(origin.x() + scale_.toPixelsX(control_.left()),
+                      origin.y() + scale_.toPixelsY(control_.top()));
+        break;
+    }
+    case Property::Width:
+    case Property::Height:
+        widget_->resize(std::max(0, scale_.toPixelsX(control_.width())),
+                        std::max(0, scale_.toPixelsY(control_.height())));
+        break;
+    case Property::Visible:
+        widget_->setVisible(control_.visible());
+        break;
+    case Property::Enabled:
+        widget_->setEnabled(control_.enabled());
+        break;
+    case Property::ZOrder:
+        if (QtContainerPeer* container = containerPeerOf(control_.parent()))
+            container->restack(control_.parent());
+        break;
+    default:
+        updateContent(property);
+        break;
+    }
+}
+
+void QtControlPeer::relayFocus(FocusHook& hook) {
+    focusHook_ = &hook;
+    Control& control = control_;
+    hook.onFocusIn = [&control] {
+        deliverLearnerEvent([&control] { control.form().learnerFocus(control); });
+    };
+}
+
+} // namespace ui

@@ -1,0 +1,43 @@
+#include "qtlook.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+QPalette::ColorRole roleOf(Color color) {
+    switch (color) {
+    case SystemColor::ButtonFace:
+        return QPalette::Button;
+    case SystemColor::ButtonText:
+        return QPalette::ButtonText;
+    case SystemColor::Window:
+        return QPalette::Base;
+    case SystemColor::WindowText:
+        return QPalette::WindowText;
+    default:
+        // A scheme colour we do not know: the face of a dialog is the least surprising.
+        return QPalette::Window;
+    }
+}
+
+} // namespace
+
+QColor toQColor(Color color) {
+    if (isSystemColor(color))
+        return QApplication::palette().color(QPalette::Active, roleOf(color));
+    return QColor(redOf(color), greenOf(color), blueOf(color));
+}
+
+QFont toQFont(const Font& font) {
+    QFont result(QString::fromStdString(font.name.empty() ? kSansSerif : font.name));
+    const double points = font.points > 0 ? std::min(font.points, 1000.0) : defaultFont().points;
+    result.setPointSizeF(points);
+    result.setBold(font.bold);
+    return result;
+}
+
+} // namespace ui

@@ -1,0 +1,106 @@
+#include "qtplatform.h"
+
+#include "qttext.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QScreen>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <sys/prctl.h>
+
+namespace ui {
+
+namespace {
+
+TwipsScale screenScale() {
+    constexpr double kTwipsPerInch = 1440;
+    constexpr double kUsualDpi = 96;
+    double dpiX = kUsualDpi, dpiY = kUsualDpi;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (screen->logicalDotsPerInchX() > 0)
+            dpiX = screen->logicalDotsPerInchX();
+        if (screen->logicalDotsPerInchY() > 0)
+            dpiY = screen->logicalDotsPerInchY();
+    }
+    return {static_cast<float>(kTwipsPerInch / dpiX), static_cast<float>(kTwipsPerInch / dpiY)};
+}
+
+} // namespace
+
+QtPlatform::QtPlatform() : scale_(screenScale()), renderer_(scale_) {
+    // The kernel's default slack of 50 us would stretch every 1 ms step of an animation by
+    // 5 to 10 percent.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    // The windows are only ever hidden, and the program ends when it says so, not when the
+    // last window happens to go.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installPlatform(this);
+}
+
+QtPlatform::~QtPlatform() {
+    installPlatform(nullptr);
+    // The widgets of unloaded controls and closed windows wait for a return to the event
+    // loop; there is none after this.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultAnswer) {
+    QInputDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(toQString(title));
+    dialog.setLabelText(withLineBreaks(prompt));
+    dialog.setTextValue(toQString(defaultAnswer));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    const bool answered = dialog.exec() == QDialog::Accepted;
+    // Ended while the prompt was open: the reaction that asked must not go on.
+    if (ended())
+        throw ProgramEnded{};
+    return answered ? toStdString(dialog.textValue()) : std::string();
+}
+
+void QtPlatform::reseedRandomFromClock() {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    random_.seed(static_cast<std::uint64_t>(now));
+}
+
+std::string QtPlatform::decimalSeparator() const {
+    return toStdString(QLocale::system().decimalPoint());
+}
+
+std::string QtPlatform::programFolder() const {
+    return toStdString(QCoreApplication::applicationDirPath());
+}
+
+void QtPlatform::showHelp(const std::string& file, int command, std::int32_t context) {
+    help_.show(file, command, context);
+}
+
+void QtPlatform::deliverPendingEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::waitAndDeliverEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtPlatform::suspend(std::uint32_t milliseconds) {
+    timespec left{static_cast<std::time_t>(milliseconds / 1000),
+                  static_cast<long>(milliseconds % 1000) * 1'000'000L};
+    while (clock_nanosleep(CLOCK_MONOTONIC, 0, &left, &left) == EINTR) {
+    }
+}
+
+void QtPlatform::quitEventLoop() {
+    QCoreApplication::exit(0);
+}
+
+} // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "qthelpviewer.h"
+#include "qtrenderer.h"
+#include "ui/platform.h"
+#include "ui/random.h"
+
+namespace ui {
+
+// The platform of the real program. Made after the QApplication, on its thread; installs
+// itself while it lives.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+    ~QtPlatform() override;
+
+    float twipsPerPixelX() const override { return scale_.x; }
+    float twipsPerPixelY() const override { return scale_.y; }
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultAnswer) override;
+    void reseedRandomFromClock() override;
+    double nextRandom() override { return random_.next(); }
+    std::string decimalSeparator() const override;
+    std::string programFolder() const override;
+    void showHelp(const std::string& file, int command, std::int32_t context) override;
+    Renderer* renderer() override { return &renderer_; }
+
+protected:
+    void deliverPendingEvents() override;
+    void waitAndDeliverEvents() override;
+    void suspend(std::uint32_t milliseconds) override;
+    void quitEventLoop() override;
+
+private:
+    TwipsScale scale_;
+    QtRenderer renderer_;
+    RandomGenerator random_;
+    QtHelpViewer help_;
+};
+
+} // namespace ui
