@@ -41,8 +41,10 @@ struct Font {
 };
 
 // "MS Sans Serif" does not exist on this desktop; every font of the windows is a sans-serif
-// face at the point size they ask for.
-inline constexpr const char* kSansSerif = "DejaVu Sans";
+// face at the point size they ask for. Liberation Sans runs as narrow as the classic face, so
+// captions such as "optimiert" fit their design widths; where it is missing, the desktop
+// substitutes its own sans-serif (DejaVu Sans).
+inline constexpr const char* kSansSerif = "Liberation Sans";
 inline Font defaultFont() {
     return Font{kSansSerif, 8.0, false};
 }
