@@ -217,6 +217,22 @@ int Screen::width(unsigned long window) {
     return attributes.width;
 }
 
+int Screen::height(unsigned long window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(asDisplay(display_), window, &attributes))
+        return -1;
+    return attributes.height;
+}
+
+unsigned long Screen::pixel(unsigned long window, int x, int y) {
+    XImage* image = XGetImage(asDisplay(display_), window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long colour = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return colour;
+}
+
 void Screen::focus(unsigned long window) {
     XSetInputFocus(asDisplay(display_), window, RevertToParent, CurrentTime);
     XSync(asDisplay(display_), False);

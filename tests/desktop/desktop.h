@@ -53,8 +53,11 @@ public:
                                 std::chrono::milliseconds limit = std::chrono::seconds(20));
     bool isShowing(const std::string& title);
     int width(unsigned long window);
+    int height(unsigned long window);
+    // The colour of one pixel of the window, as 0x00RRGGBB.
+    unsigned long pixel(unsigned long window, int x, int y);
     void focus(unsigned long window);
-    // Presses a key, with Alt held if asked ("Return", "s").
+    // Presses a key, with Alt held if asked ("Return", "s", "BackSpace").
     void press(const std::string& key, bool withAlt = false);
     // Asks the window to close, as its close box does.
     void close(unsigned long window);

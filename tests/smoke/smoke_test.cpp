@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -38,6 +39,51 @@ TEST(Smoke, TheProgramAsksForTheCountShowsItsWindowAndEndsWhenClosed) {
     screen.close(window);
     const auto status = program.waitForExit(10s);
     ASSERT_TRUE(status) << "the program did not end after its window was closed";
+    EXPECT_EQ(*status, 0);
+}
+
+TEST(Smoke, SortierenSortsTheRowToTheEnd) {
+    desktop::Screen screen;
+    if (std::string why = screen.open(); !why.empty()) {
+        if (why.find("not installed") != std::string::npos)
+            GTEST_SKIP() << why;
+        FAIL() << why;
+    }
+    auto environment =
+        desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+    environment.push_back("DISPLAY=" + screen.name());
+    desktop::Process program;
+    ASSERT_TRUE(program.start({ZR_PROGRAM}, environment));
+    const auto prompt = screen.waitForWindow("Festlegung");
+    ASSERT_NE(prompt, 0u);
+    screen.focus(prompt);
+    for (const char* key : {"End", "BackSpace", "BackSpace", "6", "Return"})
+        screen.press(key);
+    const auto window = screen.waitForWindow("Bubblesort (Demo)");
+    ASSERT_NE(window, 0u);
+    ASSERT_EQ(screen.width(window), 500);
+
+    screen.focus(window);
+    screen.press("s", true); // "&Sortieren"
+
+    // Cell i stands 2 + 83 (i - 1) pixels from the left, 32 below the menu bar; once sorted,
+    // every cell is light blue.
+    const int menuBar = screen.height(window) - 218;
+    auto allCellsLightBlue = [&] {
+        for (int i = 1; i <= 6; ++i)
+            if (screen.pixel(window, 2 + 83 * (i - 1) + 4, menuBar + 32 + 4) != 0xC0C0FF)
+                return false;
+        return true;
+    };
+    EXPECT_FALSE(allCellsLightBlue());
+    const auto end = std::chrono::steady_clock::now() + 90s;
+    while (!allCellsLightBlue() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(allCellsLightBlue()) << "the sort did not end";
+
+    screen.close(window);
+    const auto status = program.waitForExit(10s);
+    ASSERT_TRUE(status);
     EXPECT_EQ(*status, 0);
 }
 
