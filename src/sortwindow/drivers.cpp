@@ -2,8 +2,10 @@
 #include "farben.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
+#include "ui/text.h"
 
 #include <cstdint>
+#include <string>
 
 using namespace modZahlenreigen;
 
@@ -62,7 +64,7 @@ void frmZahlenreigen::SortierenOptimiert() {
     bool getauscht = false;
     do {
         getauscht = false;
-        lblTausch.setCaption("Noch nicht\r\ngetauscht");
+        lblTausch.setCaption(std::string("Noch nicht") + ui::kLineBreak + "getauscht");
         Durchlauf(k, getauscht);
         k = k - 1;
     } while (getauscht);

@@ -5,6 +5,7 @@
 #include "module/modzahlenreigen.h"
 #include "ui/number.h"
 #include "ui/platform.h"
+#include "ui/text.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,6 @@
 using namespace modZahlenreigen;
 
 namespace {
-
-const std::string Zeilenumbruch = "\r\n";
 
 // The unit is read at every wait, so a speed chosen meanwhile applies from the next one on.
 void WarteEinheiten(std::int32_t einheiten) {
@@ -64,12 +63,12 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
         }
 
         if (Sortierschluessel(lblEl(i).caption()) > Sortierschluessel(lblEl(i + 1).caption())) {
-            lblInfo.setCaption(lblInfo.caption() + Zeilenumbruch + lblEl(i).caption() +
-                               " liegt hinter " + lblEl(i + 1).caption() + Zeilenumbruch +
+            lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + lblEl(i).caption() +
+                               " liegt hinter " + lblEl(i + 1).caption() + ui::kLineBreak +
                                "also: Tausch!");
         } else {
-            lblInfo.setCaption(lblInfo.caption() + Zeilenumbruch + lblEl(i).caption() +
-                               " liegt vor " + lblEl(i + 1).caption() + Zeilenumbruch +
+            lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + lblEl(i).caption() +
+                               " liegt vor " + lblEl(i + 1).caption() + ui::kLineBreak +
                                "Tausch nicht notwendig");
             Yield();
             WarteEinheiten(30);
@@ -87,7 +86,7 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
         if (Sortierschluessel(lblEl(i).caption()) > Sortierschluessel(lblEl(i + 1).caption())) {
             Tausch(i, i + 1);
             getauscht = true;
-            lblTausch.setCaption("" + Zeilenumbruch + "getauscht");
+            lblTausch.setCaption(std::string(ui::kLineBreak) + "getauscht");
             lblEl(i + 1).setBackColor(kHellblau);
             lblEl(i).setBackColor(kWeiss);
             // A halt here comes only once the exchange is complete.
