@@ -9,57 +9,58 @@
 
 using namespace std::chrono_literals;
 
-TEST(Smoke, TheProgramAsksForTheCountShowsItsWindowAndEndsWhenClosed) {
-    desktop::Screen screen;
-    if (std::string why = screen.open(); !why.empty()) {
-        if (why.find("not installed") != std::string::npos)
-            GTEST_SKIP() << why;
-        FAIL() << why;
+// The program started on the screen, its count prompt open.
+class ProgramOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::string why = screen.open(); !why.empty()) {
+            if (why.find("not installed") != std::string::npos)
+                GTEST_SKIP() << why;
+            FAIL() << why;
+        }
+        auto environment =
+            desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+        environment.push_back("DISPLAY=" + screen.name());
+        ASSERT_TRUE(program.start({ZR_PROGRAM}, environment));
+        prompt = screen.waitForWindow("Festlegung");
+        ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
     }
-    auto environment =
-        desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
-    environment.push_back("DISPLAY=" + screen.name());
-    desktop::Process program;
-    ASSERT_TRUE(program.start({ZR_PROGRAM}, environment));
 
-    const auto prompt = screen.waitForWindow("Festlegung");
-    ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
+    // Types the keys into the prompt and waits for the sorting window.
+    unsigned long answer(std::initializer_list<const char*> keys) {
+        screen.focus(prompt);
+        for (const char* key : keys)
+            screen.press(key);
+        return screen.waitForWindow("Bubblesort (Demo)");
+    }
+
+    void closeAndExpectTheEnd(unsigned long window) {
+        screen.close(window);
+        const auto status = program.waitForExit(10s);
+        ASSERT_TRUE(status) << "the program did not end after its window was closed";
+        EXPECT_EQ(*status, 0);
+    }
+
+    desktop::Screen screen;
+    desktop::Process program;
+    unsigned long prompt = 0;
+};
+
+TEST_F(ProgramOnScreen, AsksForTheCountShowsItsWindowAndEndsWhenClosed) {
     EXPECT_FALSE(screen.isShowing("Bubblesort (Demo)"))
         << "the sorting window must be hidden while the prompt is open";
 
     // The default answer: 12 cells.
-    screen.focus(prompt);
-    screen.press("Return");
-
-    const auto window = screen.waitForWindow("Bubblesort (Demo)");
+    const auto window = answer({"Return"});
     ASSERT_NE(window, 0u) << "the sorting window did not show";
     // Width 15060 twips less the border: a client area of 14970 twips, 998 pixels at 96 dpi.
     EXPECT_EQ(screen.width(window), 998);
 
-    screen.close(window);
-    const auto status = program.waitForExit(10s);
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
-    EXPECT_EQ(*status, 0);
+    closeAndExpectTheEnd(window);
 }
 
-TEST(Smoke, SortierenSortsTheRowToTheEnd) {
-    desktop::Screen screen;
-    if (std::string why = screen.open(); !why.empty()) {
-        if (why.find("not installed") != std::string::npos)
-            GTEST_SKIP() << why;
-        FAIL() << why;
-    }
-    auto environment =
-        desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
-    environment.push_back("DISPLAY=" + screen.name());
-    desktop::Process program;
-    ASSERT_TRUE(program.start({ZR_PROGRAM}, environment));
-    const auto prompt = screen.waitForWindow("Festlegung");
-    ASSERT_NE(prompt, 0u);
-    screen.focus(prompt);
-    for (const char* key : {"End", "BackSpace", "BackSpace", "6", "Return"})
-        screen.press(key);
-    const auto window = screen.waitForWindow("Bubblesort (Demo)");
+TEST_F(ProgramOnScreen, SortierenSortsTheRowToTheEnd) {
+    const auto window = answer({"End", "BackSpace", "BackSpace", "6", "Return"});
     ASSERT_NE(window, 0u);
     ASSERT_EQ(screen.width(window), 500);
 
@@ -81,10 +82,7 @@ TEST(Smoke, SortierenSortsTheRowToTheEnd) {
         std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(allCellsLightBlue()) << "the sort did not end";
 
-    screen.close(window);
-    const auto status = program.waitForExit(10s);
-    ASSERT_TRUE(status);
-    EXPECT_EQ(*status, 0);
+    closeAndExpectTheEnd(window);
 }
 
 TEST(Smoke, WithoutADisplayTheProgramSaysSoInOneLine) {
