@@ -1,8 +1,8 @@
 #include "qtcheckboxpeer.h"
 
 #include "qtcontainerpeer.h"
-#include "qtfocushook.h"
 #include "qtlook.h"
+#include "qtmodeltoggle.h"
 #include "qtsurface.h"
 #include "qttext.h"
 #include "ui/checkbox.h"
@@ -15,15 +15,7 @@ namespace ui {
 namespace {
 
 // The model decides the next state (a greyed box is cleared, not checked); the widget shows it.
-class CheckWidget : public Focusing<QCheckBox> {
-public:
-    using Focusing<QCheckBox>::Focusing;
-
-protected:
-    void nextCheckState() override {}
-    // The whole control takes the click, not just the indicator and the caption.
-    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-};
+using CheckWidget = ModelToggle<QCheckBox>;
 
 CheckWidget* makeWidget(QtContainerPeer& container) {
     auto* widget = new CheckWidget(container.surface());

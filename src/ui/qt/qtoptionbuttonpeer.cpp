@@ -1,8 +1,8 @@
 #include "qtoptionbuttonpeer.h"
 
 #include "qtcontainerpeer.h"
-#include "qtfocushook.h"
 #include "qtlook.h"
+#include "qtmodeltoggle.h"
 #include "qtsurface.h"
 #include "qttext.h"
 #include "ui/events.h"
@@ -15,15 +15,7 @@ namespace ui {
 namespace {
 
 // The model groups the options and decides which one is selected; the widget only shows it.
-class RadioButton : public Focusing<QRadioButton> {
-public:
-    using Focusing<QRadioButton>::Focusing;
-
-protected:
-    void nextCheckState() override {}
-    // The whole control takes the click, not just the indicator and the caption.
-    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-};
+using RadioButton = ModelToggle<QRadioButton>;
 
 RadioButton* makeWidget(QtContainerPeer& container) {
     auto* widget = new RadioButton(container.surface());
