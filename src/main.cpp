@@ -1,11 +1,10 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
+#include "ui/qt/qtlook.h"
 #include "ui/qt/qtplatform.h"
-#include "ui/types.h"
 
 #include <QApplication>
-#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,10 +25,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QString::fromUtf8(ui::kSansSerif));
-    font.setPointSizeF(8);
-    QApplication::setFont(font);
+    ui::useTheProgramsLook();
 
     ui::QtPlatform platform;
     // The sorting window is the start-up window: showing it loads it, and its load reaction

@@ -31,6 +31,14 @@ void frmZahlenreigen::Sperren() {
     menDatenSortmodus.setEnabled(false);
 }
 
+// The sorted row cannot be sorted again until new data are confirmed: "&Sortieren" stays
+// locked.
+void frmZahlenreigen::Freigeben() {
+    cmdNeu.setEnabled(true);
+    menDatenNeu.setEnabled(true);
+    menDatenSortmodus.setEnabled(true);
+}
+
 void frmZahlenreigen::SortierenNormal() {
     Sperren();
     if (Rekursiv) {
@@ -43,10 +51,7 @@ void frmZahlenreigen::SortierenNormal() {
     }
     EndeMarkieren(true);
     lblInfo.setCaption("Sortieren beendet");
-    // The sorted row cannot be sorted again until new data are confirmed.
-    cmdNeu.setEnabled(true);
-    menDatenNeu.setEnabled(true);
-    menDatenSortmodus.setEnabled(true);
+    Freigeben();
 }
 
 void frmZahlenreigen::SortierenRekursiv(std::int32_t k) {
@@ -71,9 +76,7 @@ void frmZahlenreigen::SortierenOptimiert() {
     EndeMarkieren(false);
     lblInfo.setCaption("Sortieren beendet");
     lblTausch.setCaption("");
-    cmdNeu.setEnabled(true);
-    menDatenNeu.setEnabled(true);
-    menDatenSortmodus.setEnabled(true);
+    Freigeben();
 }
 
 // The optimised driver leaves the banner alone: its passes have shown it already.

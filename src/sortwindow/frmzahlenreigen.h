@@ -107,5 +107,6 @@ private:
 
     // The drivers' common first and last steps.
     void Sperren();
+    void Freigeben();
     void EndeMarkieren(bool bannerZeigen);
 };

@@ -1,9 +1,8 @@
 // The Qt tests run without a desktop, on the offscreen platform, with a fixed style and font
 // so that pixels can be compared.
-#include "ui/types.h"
+#include "ui/qt/qtlook.h"
 
 #include <QApplication>
-#include <QFont>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,9 +31,6 @@ int main(int argc, char** argv) {
     standardHandler = qInstallMessageHandler(quietHandler);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QString::fromUtf8(ui::kSansSerif));
-    font.setPointSizeF(8);
-    QApplication::setFont(font);
+    ui::useTheProgramsLook();
     return RUN_ALL_TESTS();
 }

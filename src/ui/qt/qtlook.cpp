@@ -40,4 +40,9 @@ QFont toQFont(const Font& font) {
     return result;
 }
 
+void useTheProgramsLook() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(toQFont(defaultFont()));
+}
+
 } // namespace ui

@@ -11,4 +11,8 @@ namespace ui {
 QColor toQColor(Color color);
 QFont toQFont(const Font& font);
 
+// The style and default font of the program's windows and dialogs, the same for the program
+// and its tests, so that what the tests grab is what a learner sees.
+void useTheProgramsLook();
+
 } // namespace ui
