@@ -99,6 +99,21 @@ public:
     void chkRekursiv_Click();
     void optNormal_Click();
     void optOptimiert_Click();
+    void menDatenSortmodusNormal_Click();
+    void menDatenSortmodusOptimiert_Click();
+    void menDatenSortmodusRekursiv_Click();
+
+    // Help.
+    void menHilfeInhalt_Click();
+    void menHilfeBubblesort_Click();
+    void menHilfeThemenProgramm_Click();
+    void menHilfeUeber_Click();
+
+    // The end, and the entries that press a button.
+    void cmdEnde_Click();
+    void menProgrammBeenden_Click();
+    void menDatenNeu_Click();
+    void menDatenSortieren_Click();
 
 private:
     void layOutControls();

@@ -171,7 +171,20 @@ void frmZahlenreigen::wireReactions() {
     optNormal.onClick([this] { optNormal_Click(); });
     optOptimiert.onClick([this] { optOptimiert_Click(); });
     chkRekursiv.onClick([this] { chkRekursiv_Click(); });
+    menDatenSortmodusNormal.onClick([this] { menDatenSortmodusNormal_Click(); });
+    menDatenSortmodusOptimiert.onClick([this] { menDatenSortmodusOptimiert_Click(); });
+    menDatenSortmodusRekursiv.onClick([this] { menDatenSortmodusRekursiv_Click(); });
 
     cmdSort.onClick([this] { cmdSort_Click(); });
     cmdPause.onClick([this] { cmdPause_Click(); });
+
+    menHilfeInhalt.onClick([this] { menHilfeInhalt_Click(); });
+    menHilfeBubblesort.onClick([this] { menHilfeBubblesort_Click(); });
+    menHilfeThemenProgramm.onClick([this] { menHilfeThemenProgramm_Click(); });
+    menHilfeUeber.onClick([this] { menHilfeUeber_Click(); });
+
+    cmdEnde.onClick([this] { cmdEnde_Click(); });
+    menProgrammBeenden.onClick([this] { menProgrammBeenden_Click(); });
+    menDatenNeu.onClick([this] { menDatenNeu_Click(); });
+    menDatenSortieren.onClick([this] { menDatenSortieren_Click(); });
 }

@@ -28,3 +28,36 @@ void frmZahlenreigen::optOptimiert_Click() {
     chkRekursiv.setValue(ui::CheckBox::Unchecked);
     chkRekursiv.setVisible(false);
 }
+
+// Each entry switches the mode on every click, also the one that is checked.
+void frmZahlenreigen::menDatenSortmodusNormal_Click() {
+    menDatenSortmodusNormal.setChecked(!menDatenSortmodusNormal.checked());
+    menDatenSortmodusOptimiert.setChecked(!menDatenSortmodusNormal.checked());
+    optNormal.setValue(menDatenSortmodusNormal.checked());
+    optOptimiert.setValue(menDatenSortmodusOptimiert.checked());
+    menDatenSortmodusRekursiv.setEnabled(menDatenSortmodusNormal.checked());
+}
+
+void frmZahlenreigen::menDatenSortmodusOptimiert_Click() {
+    menDatenSortmodusOptimiert.setChecked(!menDatenSortmodusOptimiert.checked());
+    menDatenSortmodusNormal.setChecked(!menDatenSortmodusOptimiert.checked());
+    optNormal.setValue(menDatenSortmodusNormal.checked());
+    optOptimiert.setValue(menDatenSortmodusOptimiert.checked());
+    if (menDatenSortmodusOptimiert.checked()) {
+        menDatenSortmodusRekursiv.setChecked(false);
+        menDatenSortmodusRekursiv.setEnabled(false);
+    } else {
+        menDatenSortmodusRekursiv.setEnabled(true);
+    }
+}
+
+// The mark of the entry is a record of its own: neither the box nor the options touch it.
+void frmZahlenreigen::menDatenSortmodusRekursiv_Click() {
+    menDatenSortmodusRekursiv.setChecked(!menDatenSortmodusRekursiv.checked());
+    if (menDatenSortmodusRekursiv.checked()) {
+        chkRekursiv.setValue(ui::CheckBox::Checked);
+        optNormal.setValue(true);
+    } else {
+        chkRekursiv.setValue(ui::CheckBox::Unchecked);
+    }
+}
