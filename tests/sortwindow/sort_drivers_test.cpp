@@ -206,13 +206,22 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
     EXPECT_EQ(freigaben(), kastenGesetzt ? alleAusser({"optOptimiert"}) : alleAusser({}));
 
     std::map<std::string, bool> waehrend;
-    platform.atYield(platform.yields() + 500, [&] { waehrend = freigaben(); });
+    long yieldsDerZweitenSortierung = -1;
+    platform.atYield(platform.yields() + 500, [&] {
+        waehrend = freigaben();
+        // Neither the button nor its menu entry starts a second sort inside the first.
+        const long vorher = platform.yields();
+        form->cmdSort.learnerClick();
+        form->menDatenSortieren.learnerClick();
+        yieldsDerZweitenSortierung = platform.yields() - vorher;
+    });
     Protokoll protokoll(platform);
     sortiere();
 
     EXPECT_EQ(waehrend,
               alleAusser({"cmdSort", "menDatenSortieren", "cmdNeu", "menDatenNeu",
                           "menDatenSortmodus", "optNormal", "chkRekursiv", "optOptimiert"}));
+    EXPECT_EQ(yieldsDerZweitenSortierung, 0);
     // "optimiert" comes free also when the box is checked.
     EXPECT_EQ(freigaben(), alleAusser({"cmdSort", "menDatenSortieren"}));
     EXPECT_THAT(protokoll.nur({"cmd", "opt", "chk", "men"}), ElementsAreArray<std::string>({
@@ -237,6 +246,13 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
     klicke(form->cmdSort);
     klicke(form->menDatenSortieren);
     EXPECT_EQ(platform.yields(), yields);
+
+    // Once new data are confirmed, the menu entry sorts them.
+    neueDaten("6");
+    klicke(form->cmdOk);
+    klicke(form->menDatenSortieren);
+    EXPECT_GT(platform.yields(), yields + 100);
+    EXPECT_FALSE(form->menDatenSortieren.enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DriverControls,
