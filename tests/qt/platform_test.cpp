@@ -138,21 +138,6 @@ TEST_F(PlatformTest, YieldDeliversWhatIsPending) {
     EXPECT_EQ(delivered, 2);
 }
 
-TEST_F(PlatformTest, HelpNamesFileAndTopicInAWindowThatDoesNotBlock) {
-    platform.showHelp("/opt/zahlenreigen/Zahlenreigen.hlp", ui::kHelpContext, 110);
-    QLabel* text = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
-            text = dialog->findChild<QLabel*>();
-    ASSERT_TRUE(text);
-    EXPECT_TRUE(text->text().contains("/opt/zahlenreigen/Zahlenreigen.hlp"));
-    EXPECT_TRUE(text->text().contains("110"));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-
-    platform.showHelp("/opt/zahlenreigen/Zahlenreigen.hlp", ui::kHelpFinder, 0);
-    EXPECT_TRUE(text->text().contains("Inhaltsverzeichnis"));
-}
-
 // "&Ende" pressed while an animation yields: the animation unwinds, nothing is written after
 // the end, no exception reaches Qt, and the event loop returns.
 TEST_F(PlatformTest, EndingAtOnceUnwindsTheRunningReactionAndQuitsTheLoop) {

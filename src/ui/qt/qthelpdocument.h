@@ -9,9 +9,8 @@
 namespace ui {
 
 // GitHub's dialect, but raw HTML in the file stays text: a manual shows, it does not run.
-inline constexpr QTextDocument::MarkdownFeatures kHelpMarkdown =
-    QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
-                                    QTextDocument::MarkdownNoHTML);
+inline constexpr QTextDocument::MarkdownFeatures kHelpMarkdown = QTextDocument::MarkdownFeatures(
+    QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML);
 
 // A manual in Markdown, cut into its topics: each level-1 heading begins one, and
 // "{#100}" at the end of the heading gives its context number. Text before the first heading
@@ -19,7 +18,7 @@ inline constexpr QTextDocument::MarkdownFeatures kHelpMarkdown =
 struct HelpTopic {
     std::int32_t context = 0; // 0: the topic has no number and opens only from the list
     QString title;
-    QString markdown; // the whole topic, its heading without the number included
+    QString markdown;  // the whole topic, its heading without the number included
     QString plainText; // what the learner reads, for the search
 };
 

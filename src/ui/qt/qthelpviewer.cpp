@@ -27,8 +27,7 @@ QString fileMessage(HelpDocument::Status status, const QString& path) {
     case HelpDocument::Status::Unreadable:
         return QStringLiteral("Die Hilfedatei l\u00E4sst sich nicht lesen:\n%1").arg(path);
     case HelpDocument::Status::TooLarge:
-        return QStringLiteral("Die Datei ist zu gro\u00DF f\u00FCr eine Hilfedatei:\n%1")
-            .arg(path);
+        return QStringLiteral("Die Datei ist zu gro\u00DF f\u00FCr eine Hilfedatei:\n%1").arg(path);
     case HelpDocument::Status::NoTopics:
         return QStringLiteral("Die Hilfedatei enth\u00E4lt kein einziges Thema:\n%1").arg(path);
     case HelpDocument::Status::Read:
@@ -208,6 +207,8 @@ void QtHelpViewer::showPage(Page page) {
     window_->setWindowTitle(kTitle + QStringLiteral(": ") + topic.title);
     topicList_->setCurrentRow(page.topic);
     const QString word = searchField_->text().trimmed();
+    // The word searched for is marked where it first comes in the topic.
+    browser_->moveCursor(QTextCursor::Start);
     if (!word.isEmpty())
         browser_->find(word);
 }

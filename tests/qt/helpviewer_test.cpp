@@ -1,0 +1,289 @@
+// The help viewer: the manual's topics by context number, the list of topics with its search,
+// back and forward, links between topics, and a clear German message for every bad file.
+#include "qttestsupport.h"
+#include "ui/platform.h"
+#include "ui/qt/qthelpviewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <functional>
+
+namespace {
+
+const char* const kKleinesHandbuch = "So ist die Datei gebaut: Themen mit # und {#Nummer}.\n"
+                                     "# Erstes {#100}\n"
+                                     "Bubblesort tauscht Nachbarn. Siehe [Zweites](#110).\n"
+                                     "```\n"
+                                     "# kein Thema, nur Code\n"
+                                     "```\n"
+                                     "# Zweites {#110}\n"
+                                     "Der Knopf **Warten** hält an. Zurück zu [Erstes](#100).\n"
+                                     "[nach draußen](https://example.org/) ![Bild](bild.png)\n"
+                                     "<b>kein HTML</b>\n"
+                                     "# Ohne Nummer\n"
+                                     "Ein Thema nur für die Liste, mit dem Wort Warten.\n";
+
+class HelpViewerTest : public zrtest::QtTest {
+protected:
+    QString schreibe(const QByteArray& inhalt) {
+        const QString pfad = ordner.filePath("Zahlenreigen.hlp");
+        QFile datei(pfad);
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(inhalt);
+        return pfad;
+    }
+    void zeige(const QString& pfad, int befehl, std::int32_t kontext) {
+        viewer.show(pfad.toStdString(), befehl, kontext);
+    }
+    QString text() const { return viewer.browser()->toPlainText(); }
+    QString titel() const { return viewer.window()->windowTitle(); }
+    // Follows the link with this text, as a click on it does.
+    void klickeVerweis(const QString& verweis) {
+        QTextDocument* dokument = viewer.browser()->document();
+        for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment stueck = it.fragment();
+                if (stueck.charFormat().isAnchor() && stueck.text() == verweis) {
+                    emit viewer.browser()->anchorClicked(QUrl(stueck.charFormat().anchorHref()));
+                    return;
+                }
+            }
+        ADD_FAILURE() << "no link " << verweis.toStdString();
+    }
+    QStringList sichtbareThemen() const {
+        QStringList themen;
+        for (int row = 0; row < viewer.topicList()->count(); ++row)
+            if (!viewer.topicList()->item(row)->isHidden())
+                themen << viewer.topicList()->item(row)->text();
+        return themen;
+    }
+
+    QTemporaryDir ordner;
+    ui::QtHelpViewer viewer;
+};
+
+TEST_F(HelpViewerTest, OpensTheTopicOfTheContextNumberInAWindowThatDoesNotBlock) {
+    const QString pfad = schreibe(kKleinesHandbuch);
+    zeige(pfad, ui::kHelpContext, 110);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(text().startsWith("Zweites\n")) << text().toStdString();
+    EXPECT_TRUE(text().contains("hält an"));
+    EXPECT_FALSE(text().contains("{#110}"));
+    EXPECT_FALSE(text().contains("Bubblesort tauscht"));
+    EXPECT_EQ(sichtbareThemen(), (QStringList{"Erstes", "Zweites", "Ohne Nummer"}))
+        << "the heading inside the code block is no topic";
+
+    // The same window again, for another topic.
+    QWidget* fenster = viewer.window();
+    zeige(pfad, ui::kHelpContext, 100);
+    EXPECT_EQ(viewer.window(), fenster);
+    EXPECT_TRUE(text().startsWith("Erstes\n"));
+    EXPECT_TRUE(text().contains("# kein Thema, nur Code"));
+}
+
+TEST_F(HelpViewerTest, LinksLeadBetweenTopicsAndBackAndForwardRetraceThem) {
+    zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 100);
+    EXPECT_FALSE(viewer.backButton()->isEnabled());
+    klickeVerweis("Zweites");
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    klickeVerweis("Erstes");
+    EXPECT_TRUE(titel().endsWith("Erstes"));
+
+    viewer.backButton()->click();
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    viewer.backButton()->click();
+    EXPECT_TRUE(titel().endsWith("Erstes"));
+    EXPECT_FALSE(viewer.backButton()->isEnabled());
+    viewer.forwardButton()->click();
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(viewer.forwardButton()->isEnabled());
+
+    // A new way from the middle drops the old way forward.
+    klickeVerweis("Erstes");
+    EXPECT_FALSE(viewer.forwardButton()->isEnabled());
+}
+
+TEST_F(HelpViewerTest, FollowsNoLinkOutLoadsNoImageAndShowsHtmlAsText) {
+    const QString pfad = schreibe(kKleinesHandbuch);
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(ordner.filePath("bild.png")));
+    zeige(pfad, ui::kHelpContext, 110);
+
+    klickeVerweis("nach draußen");
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(viewer.statusLine()->text().contains("nicht ge\u00F6ffnet"));
+    emit viewer.browser()->anchorClicked(QUrl::fromLocalFile(pfad));
+    emit viewer.browser()->anchorClicked(QUrl("file:#100"));
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+
+    EXPECT_TRUE(viewer.browser()
+                    ->loadResource(QTextDocument::ImageResource,
+                                   QUrl::fromLocalFile(ordner.filePath("bild.png")))
+                    .isNull());
+    EXPECT_TRUE(viewer.browser()
+                    ->document()
+                    ->resource(QTextDocument::ImageResource, QUrl("bild.png"))
+                    .isNull());
+    EXPECT_TRUE(text().contains("<b>kein HTML</b>"));
+}
+
+TEST_F(HelpViewerTest, TheTopicListSearchesEveryTopicsTextAndOpensATopic) {
+    zeige(schreibe(kKleinesHandbuch), ui::kHelpFinder, 100);
+    EXPECT_TRUE(titel().endsWith("Inhaltsverzeichnis"));
+    EXPECT_TRUE(text().contains("Erstes"));
+    EXPECT_TRUE(text().contains("Ohne Nummer"));
+
+    // Found in the text as shown, whatever the case, and not in the markup around it.
+    QTest::keyClicks(viewer.searchField(), "warten");
+    EXPECT_EQ(sichtbareThemen(), (QStringList{"Zweites", "Ohne Nummer"}));
+    EXPECT_EQ(viewer.statusLine()->text(), "2 Themen enthalten \u201Ewarten\u201C.");
+    QTest::keyClick(viewer.searchField(), Qt::Key_Return);
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_EQ(viewer.browser()->textCursor().selectedText(), "Warten");
+
+    viewer.searchField()->setText("**");
+    EXPECT_TRUE(sichtbareThemen().isEmpty());
+    EXPECT_EQ(viewer.statusLine()->text(), "Kein Thema enth\u00E4lt \u201E**\u201C.");
+    viewer.searchField()->clear();
+    EXPECT_EQ(sichtbareThemen().size(), 3);
+
+    // A topic without a number opens from the list.
+    QListWidget* liste = viewer.topicList();
+    QListWidgetItem* ohne = liste->item(2);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(ohne).center());
+    EXPECT_TRUE(titel().endsWith("Ohne Nummer"));
+    viewer.backButton()->click();
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    viewer.backButton()->click();
+    EXPECT_TRUE(titel().endsWith("Inhaltsverzeichnis"));
+}
+
+struct Fehlerfall {
+    const char* name;
+    // Makes the bad file in the folder and gives its path.
+    std::function<QString(QTemporaryDir&)> mache;
+    int befehl;
+    std::int32_t kontext;
+    const char* meldung; // what the viewer says, as a pattern
+    bool themenliste;    // and shows the list of topics below it
+};
+
+void PrintTo(const Fehlerfall& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
+QString datei(QTemporaryDir& ordner, const QByteArray& inhalt) {
+    const QString pfad = ordner.filePath("Zahlenreigen.hlp");
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(inhalt);
+    return pfad;
+}
+
+class BadHelpInput : public HelpViewerTest, public ::testing::WithParamInterface<Fehlerfall> {};
+
+TEST_P(BadHelpInput, SaysWhatIsWrongInGermanInsideTheViewer) {
+    const Fehlerfall& fall = GetParam();
+    const QString pfad = fall.mache(ordner);
+    if (QFileInfo(pfad).isFile() && QFile(pfad).open(QIODevice::ReadOnly) &&
+        std::string(fall.name) == "Unreadable")
+        GTEST_SKIP() << "whoever runs the tests may read any file";
+    zeige(pfad, fall.befehl, fall.kontext);
+
+    EXPECT_TRUE(viewer.window()->isVisible());
+    const QRegularExpression meldung(
+        QString::fromUtf8(fall.meldung).replace("%1", QRegularExpression::escape(pfad)));
+    EXPECT_TRUE(meldung.match(text()).hasMatch()) << text().toStdString();
+    EXPECT_EQ(text().contains("Inhaltsverzeichnis"), fall.themenliste) << text().toStdString();
+    EXPECT_FALSE(viewer.backButton()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadHelpInput,
+    ::testing::Values(
+        Fehlerfall{"Missing", [](QTemporaryDir& o) { return o.filePath("fehlt/Zahlenreigen.hlp"); },
+                   ui::kHelpContext, 100, "nicht gefunden:\\n%1\\n", false},
+        Fehlerfall{"AFolder",
+                   [](QTemporaryDir& o) {
+                       QDir(o.path()).mkdir("Zahlenreigen.hlp");
+                       return o.filePath("Zahlenreigen.hlp");
+                   },
+                   ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        Fehlerfall{"Unreadable",
+                   [](QTemporaryDir& o) {
+                       const QString pfad = datei(o, "# Erstes {#100}\n");
+                       QFile::setPermissions(pfad, QFileDevice::Permissions{});
+                       return pfad;
+                   },
+                   ui::kHelpContext, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        Fehlerfall{"Empty", [](QTemporaryDir& o) { return datei(o, ""); }, ui::kHelpContext, 100,
+                   "kein einziges Thema:\\n%1$", false},
+        Fehlerfall{"NoHeading",
+                   [](QTemporaryDir& o) { return datei(o, "Nur Text,\n## und keine Themen\n"); },
+                   ui::kHelpFinder, 0, "kein einziges Thema:\\n%1$", false},
+        Fehlerfall{"TooLarge",
+                   [](QTemporaryDir& o) {
+                       return datei(o, QByteArray("# Riesig {#100}\n") +
+                                           QByteArray(ui::HelpDocument::kMaximumBytes, 'x'));
+                   },
+                   ui::kHelpContext, 100, "zu gro\u00DF f\u00FCr eine Hilfedatei:\\n%1$", false},
+        Fehlerfall{"NoTopicOfThatNumber",
+                   [](QTemporaryDir& o) { return datei(o, kKleinesHandbuch); }, ui::kHelpContext,
+                   200, "^Zur Nummer 200 gibt es in der Hilfedatei kein Thema", true},
+        Fehlerfall{"NegativeNumber", [](QTemporaryDir& o) { return datei(o, kKleinesHandbuch); },
+                   ui::kHelpContext, -1, "^Zur Nummer -1 gibt es", true},
+        Fehlerfall{"UnknownCommand", [](QTemporaryDir& o) { return datei(o, kKleinesHandbuch); }, 3,
+                   100, "^Diesen Hilfebefehl \\(3\\) kennt die Hilfe nicht", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The manual that lies beside the program: every topic of the menu is there, and every link
+// of it leads to a topic.
+TEST_F(HelpViewerTest, TheManualHasTheTopicsOfTheMenuAndNoDeadLink) {
+    const ui::HelpDocument handbuch = ui::HelpDocument::read(ZR_MANUAL);
+    ASSERT_EQ(handbuch.status(), ui::HelpDocument::Status::Read);
+    for (std::int32_t kontext : {100, 110, 200})
+        EXPECT_TRUE(handbuch.indexOf(kontext)) << kontext;
+    const QRegularExpression verweis(QStringLiteral("\\]\\(([^)]*)\\)"));
+    int verweise = 0;
+    for (const ui::HelpTopic& thema : handbuch.topics()) {
+        EXPECT_NE(thema.context, 0) << thema.title.toStdString();
+        for (auto it = verweis.globalMatch(thema.markdown); it.hasNext(); ++verweise) {
+            const QString ziel = it.next().captured(1);
+            EXPECT_TRUE(ziel.startsWith('#') && handbuch.indexOf(ziel.mid(1).toInt()))
+                << thema.title.toStdString() << ": " << ziel.toStdString();
+        }
+    }
+    EXPECT_GT(verweise, 5);
+
+    zeige(ZR_MANUAL, ui::kHelpContext, 110);
+    EXPECT_TRUE(titel().endsWith("Das Programm"));
+    for (const char* wort : {"Grafikfenster", "Alternative 1", "Alternative 2", "Alte Werte",
+                             "langsam", "Warten", "Eingabe", "166749"})
+        EXPECT_TRUE(text().contains(wort)) << wort;
+    zeige(ZR_MANUAL, ui::kHelpContext, 200);
+    EXPECT_TRUE(text().contains("2005"));
+    EXPECT_TRUE(text().contains("Version"));
+}
+
+// The program's end closes the viewer with every other window.
+TEST_F(HelpViewerTest, ClosesWhenTheProgramEnds) {
+    zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 100);
+    ASSERT_TRUE(viewer.window()->isVisible());
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    EXPECT_FALSE(viewer.window()->isVisible());
+}
+
+} // namespace
