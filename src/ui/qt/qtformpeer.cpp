@@ -72,9 +72,11 @@ QIcon iconOf(const Icon& icon) {
     return QIcon(QPixmap::fromImage(image));
 }
 
+// An entry asks for the bar while its own peer is still being made, so a window with a single
+// menu would otherwise never show its bar.
 bool hasMenuBar(const Form& form) {
     return std::any_of(form.menuBar().begin(), form.menuBar().end(),
-                       [](const MenuEntry* entry) { return entry->visible() && entry->peer(); });
+                       [](const MenuEntry* entry) { return entry->visible(); });
 }
 
 } // namespace
