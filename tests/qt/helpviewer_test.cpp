@@ -112,6 +112,15 @@ TEST_F(HelpViewerTest, LinksLeadBetweenTopicsAndBackAndForwardRetraceThem) {
     // A new way from the middle drops the old way forward.
     klickeVerweis("Erstes");
     EXPECT_FALSE(viewer.forwardButton()->isEnabled());
+
+    // A topic opened from the program's menu goes on the same way; a changed file does not.
+    const QString pfad = ordner.filePath("Zahlenreigen.hlp");
+    zeige(pfad, ui::kHelpFinder, 100);
+    viewer.backButton()->click();
+    EXPECT_TRUE(titel().endsWith("Erstes"));
+    schreibe(QByteArray(kKleinesHandbuch) + "# Neu {#300}\n");
+    zeige(pfad, ui::kHelpContext, 300);
+    EXPECT_FALSE(viewer.backButton()->isEnabled());
 }
 
 TEST_F(HelpViewerTest, FollowsNoLinkOutLoadsNoImageAndShowsHtmlAsText) {

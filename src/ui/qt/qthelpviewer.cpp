@@ -144,9 +144,13 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
     if (!window_)
         makeWindow();
     const QString path = toQString(file);
+    const QStringList topicsBefore = topicTitles();
     readFile(path);
-    history_.clear();
-    position_ = 0;
+    // The way back leads through the same manual only: a changed file starts a new one.
+    if (document_.status() != HelpDocument::Status::Read || topicTitles() != topicsBefore) {
+        history_.clear();
+        position_ = 0;
+    }
     status_->clear();
 
     if (document_.status() != HelpDocument::Status::Read) {
@@ -171,6 +175,13 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
     window_->activateWindow();
     if (command == kHelpFinder)
         searchField_->setFocus();
+}
+
+QStringList QtHelpViewer::topicTitles() const {
+    QStringList titles;
+    for (const HelpTopic& topic : document_.topics())
+        titles << topic.title;
+    return titles;
 }
 
 void QtHelpViewer::readFile(const QString& path) {

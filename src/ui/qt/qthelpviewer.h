@@ -54,6 +54,7 @@ private:
 
     void makeWindow();
     void readFile(const QString& path);
+    QStringList topicTitles() const;
     void go(Page page);
     void showPage(Page page);
     void showContents(const QString& message);
