@@ -50,9 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](QInputDialog& d) {
                       d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
                   }},
-        Verlassen{
-            "Escape",
-            [](QInputDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }},
+        Verlassen{"Escape",
+                  [](QInputDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }},
         Verlassen{"CloseBox", [](QInputDialog& d) { d.close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
