@@ -26,7 +26,9 @@ bool isFence(const QString& line) {
 
 HelpDocument HelpDocument::fromMarkdown(const QString& text) {
     HelpDocument document;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    // A byte order mark would hide a heading on the first line.
+    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    const QStringList lines = body.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
     HelpTopic* current = nullptr;
     bool inFence = false;
     for (const QString& line : lines) {

@@ -1,0 +1,74 @@
+// How a manual is cut into its topics: where a topic begins, what its number is, and what the
+// search finds.
+#include "ui/qt/qthelpdocument.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct Schnittfall {
+    const char* name;
+    const char* text;
+    // "title=number" for each topic, in order.
+    QStringList themen;
+};
+
+void PrintTo(const Schnittfall& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
+QStringList themenVon(const ui::HelpDocument& dokument) {
+    QStringList themen;
+    for (const ui::HelpTopic& thema : dokument.topics())
+        themen << thema.title + QLatin1Char('=') + QString::number(thema.context);
+    return themen;
+}
+
+class HelpDocumentCut : public ::testing::TestWithParam<Schnittfall> {};
+
+TEST_P(HelpDocumentCut, FindsTheTopicsAndTheirNumbers) {
+    const ui::HelpDocument dokument =
+        ui::HelpDocument::fromMarkdown(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(themenVon(dokument), GetParam().themen);
+    EXPECT_EQ(dokument.status(), GetParam().themen.isEmpty() ? ui::HelpDocument::Status::NoTopics
+                                                             : ui::HelpDocument::Status::Read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manuals, HelpDocumentCut,
+    ::testing::Values(
+        Schnittfall{
+            "PreambleIsNoTopic", "Vorwort\n# A {#100}\nText\n# B {#110}\n", {"A=100", "B=110"}},
+        Schnittfall{"WindowsLineEnds", "# A {#100}\r\nText\r\n# B {#110}\r\n", {"A=100", "B=110"}},
+        Schnittfall{"ByteOrderMark", "\xEF\xBB\xBF# A {#100}\n", {"A=100"}},
+        Schnittfall{"ClosingHashes", "# A {#100} ##\n", {"A=100"}},
+        Schnittfall{"WithoutNumber", "# Ohne\n", {"Ohne=0"}},
+        Schnittfall{"NumberTooLong", "# A {#1234567890}\n", {"A {#1234567890}=0"}},
+        Schnittfall{"LowerHeadingsStayInTheTopic", "# A {#100}\n## Teil\n### Mehr\n", {"A=100"}},
+        Schnittfall{"NoSpaceNoHeading", "#A {#100}\n", {}},
+        Schnittfall{
+            "HeadingInCode", "# A {#100}\n```\n# B {#110}\n```\n~~~\n# C\n~~~\n", {"A=100"}},
+        Schnittfall{"Empty", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpDocument, TheFirstTopicOfANumberIsTheOneItOpens) {
+    const auto dokument = ui::HelpDocument::fromMarkdown("# A {#100}\n# B {#100}\n# C\n");
+    EXPECT_EQ(dokument.indexOf(100), 0);
+    EXPECT_FALSE(dokument.indexOf(0)) << "a topic without a number opens from the list only";
+    EXPECT_FALSE(dokument.indexOf(-100));
+    EXPECT_FALSE(dokument.indexOf(110));
+}
+
+TEST(HelpDocument, SearchFindsTheWordInTheTextAsShownIgnoringCase) {
+    const auto dokument = ui::HelpDocument::fromMarkdown(
+        "# Erstes {#100}\nDer **Tausch** und [Zweites](#110).\n# Zweites {#110}\nKein Wort.\n");
+    EXPECT_EQ(dokument.find("tausch"), (QVector<int>{0}));
+    EXPECT_EQ(dokument.find("Der Tausch"), (QVector<int>{0})) << "across the markup";
+    EXPECT_EQ(dokument.find("#110"), (QVector<int>{})) << "the link's target is not text";
+    EXPECT_EQ(dokument.find("zweites"), (QVector<int>{0, 1}));
+    EXPECT_EQ(dokument.find("  "), (QVector<int>{0, 1})) << "no word: every topic";
+}
+
+} // namespace
