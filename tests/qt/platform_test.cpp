@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -136,6 +137,17 @@ TEST_F(PlatformTest, YieldDeliversWhatIsPending) {
     QTimer::singleShot(0, [&delivered] { ++delivered; });
     platform.yield();
     EXPECT_EQ(delivered, 2);
+}
+
+TEST_F(PlatformTest, HelpOpensTheViewerWhichNamesAMissingFileAndDoesNotBlock) {
+    platform.showHelp("/opt/zahlenreigen/Zahlenreigen.hlp", ui::kHelpContext, 110);
+    QTextBrowser* text = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->findChild<QTextBrowser*>())
+            text = widget->findChild<QTextBrowser*>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->toPlainText().contains("/opt/zahlenreigen/Zahlenreigen.hlp"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // "&Ende" pressed while an animation yields: the animation unwinds, nothing is written after
