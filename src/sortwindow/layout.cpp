@@ -174,4 +174,7 @@ void frmZahlenreigen::wireReactions() {
 
     cmdSort.onClick([this] { cmdSort_Click(); });
     cmdPause.onClick([this] { cmdPause_Click(); });
+
+    cmdGrafisch.onClick([this] { cmdGrafisch_Click(); });
+    mendatenGrafischSortieren.onClick([this] { mendatenGrafischSortieren_Click(); });
 }
