@@ -138,7 +138,8 @@ TEST_F(Verschachtelt, AGraphSortStartedInAYieldOfTheRowsSortEndsBeforeTheRowGoes
 }
 
 TEST_F(Verschachtelt, TheSortingWindowComesBackWithSortierenBeendetIfItsSortEndedMeanwhile) {
-    platform.atYield(3, [this] { form->cmdGrafisch.learnerClick(); });
+    // The menu entry is as usable during the row's sort as the button.
+    platform.atYield(3, [this] { form->mendatenGrafischSortieren.learnerClick(); });
     klicke(form->cmdSort);
     ASSERT_NE(grafik(), nullptr);
     EXPECT_FALSE(form->visible()) << "the row was sorted to its end in the hidden window";
