@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <utility>
 #include <vector>
 
@@ -106,6 +108,37 @@ TEST_F(GraphWindowRender, AnExchangeRedrawsBothBars) {
     EXPECT_EQ(bild.pixelColor(mitteVon(1), 370), zrtest::colourOf(kHellgruen));
     EXPECT_EQ(bild.pixelColor(mitteVon(100), 4), zrtest::colourOf(0xFF));
     EXPECT_EQ(bild.pixelColor(mitteVon(100), kUntersteZeile), zrtest::colourOf(0xFF));
+}
+
+// Remembers what the picture box was asked to paint.
+class Malbereiche : public QObject {
+public:
+    QRegion gemalt;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            gemalt += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(GraphWindowRender, AnExchangeRepaintsNoMoreThanTheStripsOfItsTwoBars) {
+    zeigeBekannteWerte();
+    QWidget* bild = ui::qtWidgetOf(grafik.picAnzeige);
+    Malbereiche malbereiche;
+    bild->installEventFilter(&malbereiche);
+    ui::deliverLearnerEvent([this] { grafik.TauschLinien(1, 100); });
+    bild->removeEventFilter(&malbereiche);
+
+    // Inside the border; a bar's strip reaches a little beyond its five columns.
+    const QRect streifen1(1 + mitteVon(1) - 4, 0, 9, 413);
+    const QRect streifen100(1 + mitteVon(100) - 4, 0, 9, 413);
+    ASSERT_FALSE(malbereiche.gemalt.isEmpty()) << "the yields painted the exchange";
+    EXPECT_TRUE(malbereiche.gemalt.intersects(streifen1));
+    EXPECT_TRUE(malbereiche.gemalt.intersects(streifen100));
+    EXPECT_TRUE((malbereiche.gemalt - QRegion(streifen1) - QRegion(streifen100)).isEmpty())
+        << "nothing between the two bars";
 }
 
 TEST_F(GraphWindowRender, TheWindowSystemsCloseActsAsOkOnceTheSortHasEnded) {
