@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphwindow/frmgrafisch.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/commondialog.h"
@@ -12,6 +13,7 @@
 #include "ui/textbox.h"
 
 #include <cstdint>
+#include <memory>
 
 // The start-up window: the row of cells, the data entry, the animated sort and the controls
 // that steer it. Controls are declared from back to front within each container.
@@ -114,6 +116,12 @@ public:
     void menProgrammBeenden_Click();
     void menDatenNeu_Click();
     void menDatenSortieren_Click();
+
+    // The way into the graph window.
+    void cmdGrafisch_Click();
+    void mendatenGrafischSortieren_Click();
+    // Made when "&Grafische Demo" first opens it; from then on only hidden and shown.
+    std::unique_ptr<frmGrafisch> Grafikfenster;
 
 private:
     void layOutControls();

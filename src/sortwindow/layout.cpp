@@ -187,4 +187,7 @@ void frmZahlenreigen::wireReactions() {
     menProgrammBeenden.onClick([this] { menProgrammBeenden_Click(); });
     menDatenNeu.onClick([this] { menDatenNeu_Click(); });
     menDatenSortieren.onClick([this] { menDatenSortieren_Click(); });
+
+    cmdGrafisch.onClick([this] { cmdGrafisch_Click(); });
+    mendatenGrafischSortieren.onClick([this] { mendatenGrafischSortieren_Click(); });
 }

@@ -102,8 +102,8 @@ void Form::hide() {
 }
 
 void Form::learnerClose() {
-    if (visible_ && controlBox_)
-        run(closeBox_);
+    if (visible_)
+        run(controlBox_ ? closeBox_ : closeRequest_);
 }
 
 void Form::realize(Component& component) {

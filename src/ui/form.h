@@ -58,6 +58,10 @@ public:
     void onLoad(Reaction reaction) { load_ = std::move(reaction); }
     // The close box of the title bar; the window stays as it is unless the reaction acts.
     void onCloseBox(Reaction reaction) { closeBox_ = std::move(reaction); }
+    // A window without a close box may still be asked to close by the window system (a
+    // keyboard shortcut, the window manager's menu); it stays unless this reaction acts.
+    void onCloseRequest(Reaction reaction) { closeRequest_ = std::move(reaction); }
+    // The window system asks a shown window to close.
     void learnerClose();
 
     const std::vector<MenuEntry*>& menuBar() const { return menuBar_; }
@@ -93,6 +97,7 @@ private:
     bool loaded_ = false;
     Reaction load_;
     Reaction closeBox_;
+    Reaction closeRequest_;
     std::vector<MenuEntry*> menuBar_;
     std::vector<Control*> focusOrder_;
     Control* active_ = nullptr;

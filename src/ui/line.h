@@ -4,7 +4,9 @@
 
 namespace ui {
 
-// A straight line on a picture box, from (X1, Y1) to (X2, Y2) in twips.
+// A straight line on a picture box, from (X1, Y1) to (X2, Y2) in twips. A wide line is drawn
+// with flat ends, centred on the segment across its width and no longer than the segment:
+// a bar from Y 6060 up to Y 5560 is 500 twips tall, however wide it is.
 class Line : public Control {
 public:
     Line(Container& parent, std::string name) : Control(parent, std::move(name)) {}

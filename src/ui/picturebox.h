@@ -11,6 +11,8 @@ public:
     Kind kind() const override { return Kind::PictureBox; }
     Form& form() override { return Control::form(); }
     Component& asComponent() override { return *this; }
+    // A stop of the Tab key of its own, as a drawing surface a learner may look at.
+    bool canTakeFocus() const override { return true; }
 
     Color backColor() const { return backColor_; }
     void setBackColor(Color color) {

@@ -1,6 +1,8 @@
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
 #include "ui/label.h"
+#include "ui/line.h"
+#include "ui/picturebox.h"
 #include "ui/textbox.h"
 #include "uitest.h"
 
@@ -90,6 +92,30 @@ TEST_F(ControlArrays, ALoadedBoxCopiesTextAndMaximumLength) {
     EXPECT_EQ(copy.maxLength(), 9);
     EXPECT_EQ(copy.font(), ui::sansSerif(9.75));
     EXPECT_FALSE(copy.visible());
+}
+
+TEST_F(ControlArrays, ALoadedLineCopiesEndsColourAndWidthAndTakesNoFocus) {
+    ui::PictureBox picAnzeige{form, "picAnzeige"};
+    ui::ControlArray<ui::Line> linEL{picAnzeige, "linEL"};
+    linEL(1).setX1(60);
+    linEL(1).setY1(60);
+    linEL(1).setX2(60);
+    linEL(1).setY2(6060);
+    linEL(1).setBorderColor(0x000000FF);
+    linEL(1).setBorderWidth(5);
+    const auto focusOrder = form.focusOrder();
+    ui::Line& line = linEL.load(2);
+    EXPECT_FALSE(line.visible());
+    EXPECT_EQ(&line.parent(), static_cast<ui::Container*>(&picAnzeige));
+    EXPECT_EQ(line.x1(), 60);
+    EXPECT_EQ(line.y1(), 60);
+    EXPECT_EQ(line.x2(), 60);
+    EXPECT_EQ(line.y2(), 6060);
+    EXPECT_EQ(line.borderColor(), 0x000000FFu);
+    EXPECT_EQ(line.borderWidth(), 5);
+    EXPECT_EQ(form.focusOrder(), focusOrder);
+    line.setX1(165);
+    EXPECT_EQ(linEL(1).x1(), 60) << "a copy, not a view";
 }
 
 TEST_F(ControlArrays, ALoadedElementLiesInFrontOfTheContainersControls) {

@@ -81,6 +81,30 @@ TEST(Form, TheCloseBoxReactsOnlyOnAShownWindowThatHasOne) {
     }
 }
 
+TEST(Form, WithoutACloseBoxTheWindowSystemsCloseGoesToTheCloseRequest) {
+    struct Case {
+        bool controlBox, shown;
+        int boxReactions, requestReactions;
+    };
+    const Case cases[] = {
+        {true, true, 1, 0}, {false, true, 0, 1}, {false, false, 0, 0}, {true, false, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.controlBox) + std::to_string(c.shown));
+        ui::ScriptedPlatform platform;
+        ui::Form frmGrafisch("frmGrafisch");
+        frmGrafisch.setControlBox(c.controlBox);
+        int box = 0, request = 0;
+        frmGrafisch.onCloseBox([&] { ++box; });
+        frmGrafisch.onCloseRequest([&] { ++request; });
+        if (c.shown)
+            frmGrafisch.show();
+        frmGrafisch.learnerClose();
+        EXPECT_EQ(box, c.boxReactions);
+        EXPECT_EQ(request, c.requestReactions);
+        EXPECT_EQ(frmGrafisch.visible(), c.shown);
+    }
+}
+
 TEST(Form, AllListsTheWindowsThatExistInTheOrderTheyWereMade) {
     ui::ScriptedPlatform platform;
     ui::Form frmZahlenreigen("frmZahlenreigen");

@@ -1,5 +1,6 @@
 #include "qtpictureboxpeer.h"
 
+#include "qtfocushook.h"
 #include "qtlook.h"
 #include "qtsurface.h"
 #include "ui/picturebox.h"
@@ -7,6 +8,15 @@
 namespace ui {
 
 namespace {
+
+using FocusSurface = Focusing<Surface>;
+
+// Unlike a frame's, the picture box's surface is a stop of the Tab key.
+FocusSurface* makeWidget(QtContainerPeer& container, PictureBox& box, const TwipsScale& scale) {
+    auto* widget = new FocusSurface(container.surface(), box, scale);
+    widget->setFocusPolicy(Qt::StrongFocus);
+    return widget;
+}
 
 Surface::Edge edgeOf(const PictureBox& box) {
     return box.borderStyle() == BorderStyle::FixedSingle ? Surface::Edge::Line
@@ -17,9 +27,10 @@ Surface::Edge edgeOf(const PictureBox& box) {
 
 QtPictureBoxPeer::QtPictureBoxPeer(PictureBox& box, QtContainerPeer& container,
                                    const TwipsScale& scale)
-    : QtControlPeer(box, scale, new Surface(container.surface(), box, scale)), box_(box) {
+    : QtControlPeer(box, scale, makeWidget(container, box, scale)), box_(box) {
     surface()->setBackground(toQColor(box.backColor()));
     surface()->setEdge(edgeOf(box));
+    relayFocus(static_cast<FocusSurface&>(*surface()));
 }
 
 QtPictureBoxPeer::~QtPictureBoxPeer() {

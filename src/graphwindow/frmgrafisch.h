@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/commandbutton.h"
+#include "ui/controlarray.h"
+#include "ui/form.h"
+#include "ui/line.h"
+#include "ui/picturebox.h"
+
+#include <array>
+#include <cstdint>
+
+// The graph window: 100 values as 100 bars, two value sets, and three ways of sorting them
+// with every exchange shown. It is made and loaded on its first showing and then only hidden
+// and shown again, so it keeps its values and button states for the rest of the run.
+class frmGrafisch : public ui::Form {
+public:
+    static constexpr std::int32_t kBalken = 100;
+    // Where every bar stands on the picture box: its lower end, in twips.
+    static constexpr float Grundlinie = 6060;
+
+    // `sortierfenster` is the window that "&Ok" shows again.
+    explicit frmGrafisch(ui::Form& sortierfenster);
+
+    ui::PictureBox picAnzeige{*this, "picAnzeige"};
+    ui::ControlArray<ui::Line> linEL{picAnzeige, "linEL"};
+    ui::CommandButton cmdNeu{*this, "cmdNeu"};
+    ui::CommandButton cmdAlteWerte{*this, "cmdAlteWerte"};
+    ui::CommandButton cmdSort{*this, "cmdSort"};
+    ui::CommandButton cmdAlt1{*this, "cmdAlt1"};
+    ui::CommandButton cmdAlt2{*this, "cmdAlt2"};
+    ui::CommandButton cmdOk{*this, "cmdOk"};
+
+    // Counted from 1, as the bars are; element 0 is never used. Wert(i) is drawn as linEL(i).
+    using Werte = std::array<std::int32_t, kBalken + 1>;
+    Werte Wert{};
+    // The set "&Alte Werte" brings back; only NeueWerte writes it.
+    Werte AltWert{};
+    std::int32_t MaxWert = 0;
+    std::int32_t MinWert = 0;
+    // Only while the very first set is made: it is saved as it comes.
+    bool ErsterStart = false;
+
+    // Bars and value sets.
+    void Form_Load();
+    void NeueWerte();
+    void cmdNeu_Click();
+    void cmdAlteWerte_Click();
+    void cmdOk_Click();
+    void Form_QueryUnload();
+    void TauschLinien(std::int32_t a, std::int32_t b);
+
+    // The sort variants.
+    void cmdSort_Click();
+    void cmdAlt1_Click();
+    void cmdAlt2_Click();
+
+    // How many pairs of values the last run compared.
+    std::int64_t Vergleiche() const { return vergleiche_; }
+
+private:
+    void layOutControls();
+    void wireReactions();
+
+    void ZeichneBalken(std::int32_t i, std::int32_t wert);
+    ui::Color Rot(std::int32_t wert) const;
+
+    // The common frame of the variants: no button can be used while the bars move.
+    void SortierenBeginnen();
+    void SortierenBeenden();
+    // Wert(a) > Wert(b), counted.
+    bool Groesser(std::int32_t a, std::int32_t b);
+
+    ui::Form& sortierfenster_;
+    std::int64_t vergleiche_ = 0;
+};

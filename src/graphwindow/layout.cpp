@@ -1,0 +1,68 @@
+// The window as it stands before its load reaction: the picture box with its one design-time
+// bar, the row of buttons below it, the focus order and the reactions.
+#include "frmgrafisch.h"
+
+namespace {
+
+constexpr ui::Color kHellgruen = 0x00C0FFC0;
+constexpr ui::Color kRot = 0x000000FF;
+
+constexpr float kKnopfzeile = 6300;
+constexpr float kKnopfhoehe = 375;
+constexpr float kSchmal = 1155;
+constexpr float kBreit = 1575;
+
+} // namespace
+
+frmGrafisch::frmGrafisch(ui::Form& sortierfenster)
+    : ui::Form("frmGrafisch"), sortierfenster_(sortierfenster) {
+    layOutControls();
+    setFocusOrder({&cmdOk, &picAnzeige, &cmdNeu, &cmdSort, &cmdAlt2, &cmdAlt1, &cmdAlteWerte});
+    wireReactions();
+}
+
+void frmGrafisch::layOutControls() {
+    setCaption("Bubblesort grafisch");
+    setClientSize(10620, 6735);
+    // Its only way back is "&Ok".
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+
+    picAnzeige.place(0, 0, 10575, 6195);
+    picAnzeige.setBackColor(kHellgruen);
+    picAnzeige.setBorderStyle(ui::BorderStyle::FixedSingle);
+
+    ui::Line& ersterBalken = linEL(1);
+    ersterBalken.setX1(60);
+    ersterBalken.setY1(60);
+    ersterBalken.setX2(60);
+    ersterBalken.setY2(Grundlinie);
+    ersterBalken.setBorderColor(kRot);
+    ersterBalken.setBorderWidth(5);
+
+    cmdNeu.setCaption("&Neue Werte");
+    cmdNeu.place(60, kKnopfzeile, kSchmal, kKnopfhoehe);
+    cmdAlteWerte.setCaption("&Alte Werte");
+    cmdAlteWerte.place(1260, kKnopfzeile, kSchmal, kKnopfhoehe);
+    cmdAlteWerte.setEnabled(false);
+    cmdSort.setCaption("Original &Bubblesort");
+    cmdSort.place(3660, kKnopfzeile, kBreit, kKnopfhoehe);
+    cmdAlt1.setCaption("Alternative &1");
+    cmdAlt1.place(5280, kKnopfzeile, kBreit, kKnopfhoehe);
+    cmdAlt2.setCaption("Alternative &2");
+    cmdAlt2.place(6900, kKnopfzeile, kBreit, kKnopfhoehe);
+    cmdOk.setCaption("&Ok");
+    cmdOk.place(9420, kKnopfzeile, kSchmal, kKnopfhoehe);
+}
+
+void frmGrafisch::wireReactions() {
+    onLoad([this] { Form_Load(); });
+    onCloseRequest([this] { Form_QueryUnload(); });
+    cmdNeu.onClick([this] { cmdNeu_Click(); });
+    cmdAlteWerte.onClick([this] { cmdAlteWerte_Click(); });
+    cmdOk.onClick([this] { cmdOk_Click(); });
+    cmdSort.onClick([this] { cmdSort_Click(); });
+    cmdAlt1.onClick([this] { cmdAlt1_Click(); });
+    cmdAlt2.onClick([this] { cmdAlt2_Click(); });
+}

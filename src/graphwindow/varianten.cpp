@@ -1,0 +1,65 @@
+// The three ways of sorting the bars. Each exchange removes exactly one pair out of order,
+// so all three make the same number of exchanges on the same set, in different orders.
+#include "frmgrafisch.h"
+
+#include <cstdint>
+
+void frmGrafisch::SortierenBeginnen() {
+    cmdNeu.setEnabled(false);
+    cmdOk.setEnabled(false);
+    cmdAlteWerte.setEnabled(false);
+    cmdSort.setEnabled(false);
+    cmdAlt1.setEnabled(false);
+    cmdAlt2.setEnabled(false);
+    vergleiche_ = 0;
+}
+
+// The sorted set stays unsortable until a set is made or brought back.
+void frmGrafisch::SortierenBeenden() {
+    cmdNeu.setEnabled(true);
+    cmdOk.setEnabled(true);
+    cmdAlteWerte.setEnabled(true);
+}
+
+bool frmGrafisch::Groesser(std::int32_t a, std::int32_t b) {
+    ++vergleiche_;
+    return Wert[a] > Wert[b];
+}
+
+// The plain bubble sort: 99 passes of shrinking length, always to the end.
+void frmGrafisch::cmdSort_Click() {
+    SortierenBeginnen();
+    for (std::int32_t i = kBalken - 1; i >= 1; --i)
+        for (std::int32_t j = 1; j <= i; ++j)
+            if (Groesser(j, j + 1))
+                TauschLinien(j, j + 1);
+    SortierenBeenden();
+}
+
+// Scans from the left and starts again at the left end after every exchange.
+void frmGrafisch::cmdAlt1_Click() {
+    SortierenBeginnen();
+    std::int32_t i = 1;
+    do {
+        if (Groesser(i, i + 1)) {
+            TauschLinien(i, i + 1);
+            i = 0;
+        }
+        i = i + 1;
+    } while (i < kBalken);
+    SortierenBeenden();
+}
+
+// Scans from the right and starts again at the right end after every exchange.
+void frmGrafisch::cmdAlt2_Click() {
+    SortierenBeginnen();
+    std::int32_t i = kBalken;
+    do {
+        if (Groesser(i - 1, i)) {
+            TauschLinien(i, i - 1);
+            i = kBalken + 1;
+        }
+        i = i - 1;
+    } while (i > 1);
+    SortierenBeenden();
+}

@@ -1,0 +1,144 @@
+// The window as it opens: its look, the places of the bars, and the colour rule.
+#include "grafikfenster.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+namespace {
+
+TEST_F(Grafikfenster, OpensAsADialogWithoutControlBoxAndSixButtonsBelowThePicture) {
+    frmGrafisch& g = grafik();
+    EXPECT_EQ(g.caption(), "Bubblesort grafisch");
+    EXPECT_FLOAT_EQ(g.clientWidth(), 10620);
+    EXPECT_FLOAT_EQ(g.clientHeight(), 6735);
+    EXPECT_FALSE(g.controlBox());
+    EXPECT_FALSE(g.minButton());
+    EXPECT_FALSE(g.maxButton());
+    EXPECT_FALSE(g.placedByCode());
+    EXPECT_TRUE(g.menuBar().empty());
+    EXPECT_EQ(g.picAnzeige.backColor(), 0x00C0FFC0u);
+    EXPECT_FLOAT_EQ(g.picAnzeige.width(), 10575);
+    EXPECT_FLOAT_EQ(g.picAnzeige.height(), 6195);
+
+    std::vector<std::string> zeile;
+    for (const ui::CommandButton* knopf :
+         {&g.cmdNeu, &g.cmdAlteWerte, &g.cmdSort, &g.cmdAlt1, &g.cmdAlt2, &g.cmdOk})
+        zeile.push_back(knopf->caption() + " " + std::to_string(int(knopf->left())) + "," +
+                        std::to_string(int(knopf->top())) + " " +
+                        std::to_string(int(knopf->width())) + "x" +
+                        std::to_string(int(knopf->height())));
+    EXPECT_THAT(zeile,
+                ::testing::ElementsAre(
+                    "&Neue Werte 60,6300 1155x375", "&Alte Werte 1260,6300 1155x375",
+                    "Original &Bubblesort 3660,6300 1575x375", "Alternative &1 5280,6300 1575x375",
+                    "Alternative &2 6900,6300 1575x375", "&Ok 9420,6300 1155x375"));
+}
+
+TEST_F(Grafikfenster, TheTabKeyWalksTheButtonsInTheOrderOfTheTable) {
+    frmGrafisch& g = grafik();
+    ui::deliverLearnerEvent([&] { g.learnerFocus(g.cmdOk); });
+    std::vector<std::string> weg;
+    for (int schritt = 0; schritt < 6; ++schritt) {
+        ui::deliverLearnerEvent([&] { g.learnerTab(); });
+        weg.push_back(g.activeControl()->name());
+    }
+    // "&Alte Werte" cannot be reached before the first sort.
+    EXPECT_THAT(weg, ::testing::ElementsAre("picAnzeige", "cmdNeu", "cmdSort", "cmdAlt2", "cmdAlt1",
+                                            "cmdOk"));
+}
+
+TEST_F(Grafikfenster, HundredBarsStandSevenPixelsApart) {
+    EXPECT_EQ(grafik().linEL.count(), 100);
+    EXPECT_FLOAT_EQ(grafik().linEL(1).x1(), 60);
+    EXPECT_FLOAT_EQ(grafik().linEL(2).x1(), 165);
+    EXPECT_FLOAT_EQ(grafik().linEL(100).x1(), 10455);
+    for (int i = 1; i <= 100; ++i) {
+        EXPECT_EQ(grafik().linEL(i).borderWidth(), 5) << i;
+        EXPECT_GE(grafik().Wert[i], 500) << i;
+        EXPECT_LE(grafik().Wert[i], 5999) << i;
+    }
+    pruefeBalken();
+}
+
+TEST(GrafikfensterAufAnderemBildschirm, TheGapFollowsThePixelsOfTheScreen) {
+    ui::ScriptedPlatform platform;
+    platform.setTwipsPerPixel(12, 12);
+    ui::Form sortierfenster("frmZahlenreigen");
+    frmGrafisch grafik(sortierfenster);
+    grafik.show();
+    EXPECT_FLOAT_EQ(grafik.linEL(2).x1(), 144);
+    EXPECT_FLOAT_EQ(grafik.linEL(100).x1(), 60 + 84 * 99);
+}
+
+TEST_F(Grafikfenster, TheFirstSetIsSavedAsItIsMadeAndUsesTheWholeRange) {
+    EXPECT_EQ(altWerte(), werte());
+    EXPECT_EQ(neueSaaten(), 1);
+    EXPECT_FALSE(grafik().ErsterStart);
+    // Random values spread over the range, not one value a hundred times.
+    const Werte erster = werte();
+    const std::set<std::int32_t> verschieden(erster.begin(), erster.end());
+    EXPECT_GT(verschieden.size(), 90u);
+}
+
+struct Balkenfall {
+    const char* name;
+    std::int32_t wert;
+    float oben;
+    std::uint32_t farbe;
+};
+
+class BalkenFarbe : public Grafikfenster, public ::testing::WithParamInterface<Balkenfall> {};
+
+TEST_P(BalkenFarbe, IsAsTallAsItsValueAndAsRedAsTheRuleSays) {
+    Werte werte = aufsteigend();
+    werte[41] = GetParam().wert;
+    zeige(werte);
+    const ui::Line& balken = grafik().linEL(42);
+    EXPECT_FLOAT_EQ(balken.y1(), 6060);
+    EXPECT_FLOAT_EQ(balken.y2(), GetParam().oben);
+    EXPECT_EQ(balken.borderColor(), GetParam().farbe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, BalkenFarbe,
+                         ::testing::Values(Balkenfall{"Smallest", 500, 5560, 0x15},
+                                           Balkenfall{"Largest", 5999, 61, 0xFF},
+                                           Balkenfall{"LastWith21", 505, 5555, 21},
+                                           Balkenfall{"FirstWith22", 506, 5554, 22},
+                                           Balkenfall{"HalfDownToEven", 600, 5460, 26},
+                                           Balkenfall{"HalfUpToEven", 1000, 5060, 42},
+                                           Balkenfall{"HalfAt1400", 1400, 4660, 60},
+                                           Balkenfall{"LastBelowFull", 5988, 72, 254},
+                                           Balkenfall{"FirstFull", 5989, 71, 255}),
+                         [](const ::testing::TestParamInfo<Balkenfall>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(Grafikfenster, TauschLinienExchangesHeightsAndColoursAndWaitsTenMilliseconds) {
+    Werte werte = aufsteigend();
+    werte[0] = 500;
+    werte[99] = 5999;
+    zeige(werte);
+    platform.clearSleeps();
+    const long yields = platform.yields();
+    ui::deliverLearnerEvent([&] { grafik().TauschLinien(1, 100); });
+    EXPECT_EQ(grafik().Wert[1], 5999);
+    EXPECT_EQ(grafik().Wert[100], 500);
+    EXPECT_FLOAT_EQ(grafik().linEL(1).y2(), 61);
+    EXPECT_EQ(grafik().linEL(1).borderColor(), 0xFFu);
+    EXPECT_FLOAT_EQ(grafik().linEL(100).y2(), 5560);
+    EXPECT_EQ(grafik().linEL(100).borderColor(), 0x15u);
+    EXPECT_FLOAT_EQ(grafik().linEL(100).x1(), 10455) << "the bars keep their places";
+    EXPECT_EQ(platform.sleeps(), std::vector<std::uint32_t>{10});
+    EXPECT_EQ(platform.yields() - yields, 2) << "the wait's yield and one more";
+}
+
+TEST_F(Grafikfenster, TauschLinienLeavesEverythingAsItIsForAPlaceThatIsNoBar) {
+    zeige(aufsteigend());
+    for (auto [a, b] : {std::pair{0, 1}, {100, 101}, {-5, 3}}) {
+        ui::deliverLearnerEvent([&, a = a, b = b] { grafik().TauschLinien(a, b); });
+        EXPECT_EQ(werte(), aufsteigend());
+    }
+    pruefeBalken();
+}
+
+} // namespace
