@@ -163,7 +163,7 @@ void Form::learnerTab() {
                             : static_cast<std::size_t>(at - focusOrder_.begin());
     for (std::size_t step = 1; step <= focusOrder_.size(); ++step) {
         Control* next = focusOrder_[(start + step) % focusOrder_.size()];
-        if (next->canTakeFocus() && next->isUsable()) {
+        if (next->canTakeFocus() && next->isTabStop() && next->isUsable()) {
             learnerFocus(*next);
             return;
         }

@@ -141,6 +141,30 @@ TEST_F(LearnerTest, OptionClickKeepsModelAndWidgetsInStep) {
     EXPECT_EQ(clicksA, 1);
 }
 
+TEST_F(LearnerTest, TheTabKeyStopsOnceInAnOptionGroupAndTheArrowsSelect) {
+    form.setFocusOrder({&cmdGo, &optA, &optB, &chkMode});
+    optB.setValue(true);
+    clicksB = 0;
+    QApplication::setActiveWindow(ui::qtWidgetOf(form));
+    zrtest::buttonOf(cmdGo)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), zrtest::buttonOf(optB));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui::qtWidgetOf(chkMode));
+
+    QTest::keyClick(zrtest::buttonOf(optB), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), zrtest::buttonOf(optA));
+    EXPECT_TRUE(optA.value());
+    EXPECT_TRUE(zrtest::buttonOf(optA)->isChecked());
+    EXPECT_FALSE(zrtest::buttonOf(optB)->isChecked());
+    EXPECT_EQ(clicksA, 1);
+    // The group's tab stop moved with the selection.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui::qtWidgetOf(chkMode));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), zrtest::buttonOf(optA));
+}
+
 TEST_F(LearnerTest, OptionShowsWhatItsReactionLeft) {
     optB.onClick([this] { optB.setValue(false); });
     QTest::mouseClick(zrtest::buttonOf(optB), Qt::LeftButton);
