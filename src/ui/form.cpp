@@ -35,13 +35,13 @@ void Form::setCaption(std::string caption) {
 
 void Form::setLeft(float left) {
     left_ = left;
-    placedByCode_ = true;
+    leftSetByCode_ = true;
     changed(Property::Left);
 }
 
 void Form::setTop(float top) {
     top_ = top;
-    placedByCode_ = true;
+    topSetByCode_ = true;
     changed(Property::Top);
 }
 

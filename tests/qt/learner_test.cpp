@@ -350,6 +350,28 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseBox,
                              return info.param.name;
                          });
 
+class WindowPlace : public zrtest::QtTest {};
+
+TEST_F(WindowPlace, AWindowMovedOnTheScreenKeepsItsPlaceUntilCodeSetsLeftOrTop) {
+    ui::Form window("frmOrt");
+    window.setClientSize(px(100), px(50));
+    window.setLeft(10);
+    window.show();
+    QWidget* widget = ui::qtWidgetOf(window);
+    EXPECT_EQ(widget->pos().x(), 1) << "the first showing stands where the code put it";
+
+    widget->move(300, 200);
+    EXPECT_FLOAT_EQ(window.left(), 4500);
+    EXPECT_FLOAT_EQ(window.top(), 3000);
+    window.hide();
+    window.show();
+    EXPECT_EQ(widget->pos(), QPoint(300, 200));
+
+    window.setTop(1500);
+    EXPECT_EQ(widget->pos(), QPoint(300, 100));
+    EXPECT_FLOAT_EQ(window.left(), 4500);
+}
+
 TEST_F(LearnerTest, ButtonThatUnloadsItselfFinishesItsReaction) {
     ui::ControlArray<ui::CommandButton> cmdEl(fraPanel, "cmdEl");
     cmdEl(1).place(px(0), px(110), px(60), px(25));

@@ -85,6 +85,25 @@ TEST_F(ProgramOnScreen, SortierenSortsTheRowToTheEnd) {
     closeAndExpectTheEnd(window);
 }
 
+TEST_F(ProgramOnScreen, TheWindowKeepsThePlaceTheLearnerMovedItToThroughNeueDaten) {
+    const auto window = answer({"Return"});
+    ASSERT_NE(window, 0u);
+    screen.move(window, 300, 200);
+    ASSERT_EQ(screen.position(window), std::make_pair(300, 200));
+
+    // "&Neue Daten" hides the window, asks for the count again, and shows the window anew.
+    screen.focus(window);
+    screen.press("n", true);
+    prompt = screen.waitForWindow("Festlegung");
+    ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
+    const auto again = answer({"Return"});
+    ASSERT_EQ(again, window);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(screen.position(window), std::make_pair(300, 200));
+
+    closeAndExpectTheEnd(window);
+}
+
 TEST(Smoke, WithoutADisplayTheProgramSaysSoInOneLine) {
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);

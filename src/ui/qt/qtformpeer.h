@@ -32,7 +32,12 @@ public:
 
 private:
     void layOut();
+    // The first showing: the window system's place, but for the edges the code has set.
     void place();
+    // Every later showing, and every later Left or Top of the code: where the model says.
+    void returnToThePlace();
+    // Left and Top follow a move of the learner or the window system.
+    void followTheWindow();
     void showIcon();
     void showFocus();
 
@@ -41,8 +46,7 @@ private:
     QPointer<QWidget> window_;
     QPointer<QMenuBar> menuBar_;
     QPointer<Surface> client_;
-    bool leftByCode_ = false;
-    bool topByCode_ = false;
+    bool shownOnce_ = false;
 };
 
 } // namespace ui
