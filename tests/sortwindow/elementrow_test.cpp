@@ -1,4 +1,5 @@
 #include "module/modzahlenreigen.h"
+#include "rownames.h"
 #include "sortierfenster.h"
 #include "sortwindow/farben.h"
 
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, CountPrompt,
                                            CountAnswer{"7,5", ".", 6}, CountAnswer{"1E12", ".", 12},
                                            CountAnswer{"-1E12", ".", 6},
                                            CountAnswer{"1E400", ".", 12},
-                                           CountAnswer{"nan", ".", 6}));
+                                           CountAnswer{"nan", ".", 6}),
+                         [](const ::testing::TestParamInfo<CountAnswer>& info) {
+                             return zrtest::rowName({zrtest::rowName(info.param.antwort), "_with",
+                                                     zrtest::rowName(info.param.trennzeichen)});
+                         });
 
 TEST_F(ElementRow, CancelAtTheFirstStartGivesSixCells) {
     form = std::make_unique<frmZahlenreigen>();
