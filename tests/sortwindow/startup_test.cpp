@@ -1,8 +1,12 @@
 #include "module/modzahlenreigen.h"
+#include "sort_protokoll.h"
 #include "sortierfenster.h"
 #include "sortwindow/farben.h"
 
 #include <cmath>
+#include <gmock/gmock.h>
+#include <string>
+#include <vector>
 
 using namespace modZahlenreigen;
 
@@ -233,4 +237,81 @@ TEST_F(StartUp, ClosingTheWindowEndsTheProgram) {
     EXPECT_TRUE(platform.ended());
     EXPECT_TRUE(platform.quitRequested());
     EXPECT_FALSE(form->visible());
+}
+
+struct Bildschirmmass {
+    const char* name;
+    float twipsX, twipsY;
+    std::int32_t abstandX, abstandY, schrittX, schrittY;
+};
+
+class LayoutSettings : public Sortierfenster,
+                       public ::testing::WithParamInterface<Bildschirmmass> {};
+
+TEST_P(LayoutSettings, FollowTheScreensTwipsPerPixelRoundedHalvesToEven) {
+    const Bildschirmmass& mass = GetParam();
+    platform.setTwipsPerPixel(mass.twipsX, mass.twipsY);
+    starte("6");
+    EXPECT_EQ(AbstandX, mass.abstandX);
+    EXPECT_EQ(AbstandY, mass.abstandY);
+    EXPECT_EQ(SchrittX, mass.schrittX);
+    EXPECT_EQ(SchrittY, mass.schrittY);
+    EXPECT_FLOAT_EQ(form->lblEl(1).left(), static_cast<float>(mass.abstandX));
+    EXPECT_FLOAT_EQ(form->txtEl(1).left(), static_cast<float>(mass.abstandX));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutSettings,
+    ::testing::Values(Bildschirmmass{"At15", 15, 15, 30, 30, 1245, 390},
+                      Bildschirmmass{"At12", 12, 12, 24, 24, 1239, 384},
+                      Bildschirmmass{"At20", 20, 20, 40, 40, 1255, 400},
+                      // 24.5 and 40.5 go down to the even neighbour, 25.5 and 39.5 up.
+                      Bildschirmmass{"HalvesDownToEven", 12.25f, 20.25f, 24, 40, 1239, 400},
+                      Bildschirmmass{"HalvesUpToEven", 12.75f, 19.75f, 26, 40, 1241, 400}),
+    [](const ::testing::TestParamInfo<Bildschirmmass>& info) { return info.param.name; });
+
+TEST_F(StartUp, FormLoadWritesInItsOrder) {
+    std::vector<std::string> schritte;
+    form = std::make_unique<frmZahlenreigen>();
+    const frmZahlenreigen& fenster = *form;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (&component == &fenster) {
+            if (property == ui::Property::Visible)
+                schritte.push_back(fenster.visible() ? "Show" : "Hide");
+            if (property == ui::Property::Left)
+                schritte.push_back("Left=" + std::to_string(static_cast<int>(fenster.left())));
+            // The settings and the help file are there before the window shows.
+            if (property == ui::Property::Visible && schritte.size() == 1) {
+                EXPECT_EQ(SchrittX, 1245);
+                EXPECT_EQ(SchrittY, 390);
+                EXPECT_FALSE(platform.helpFile().empty());
+            }
+            return;
+        }
+        const auto* option = dynamic_cast<const ui::OptionButton*>(&component);
+        const std::string eintrag =
+            option && property == ui::Property::Value
+                ? option->displayName() + ".Value=" + (option->value() ? "1" : "0")
+                : Protokoll::schreiben(component, property);
+        for (const char* beobachtet :
+             {"lblVergleich.Visible", "lblEl(1).Left", "txtEl(1).", "optkurz.Value=1",
+              "cmdNeu.Enabled", "optZufall.Value=1", "optNormal.Value=1", "fraEingabe.Visible",
+              "cmdSort.Enabled", "menDatenSortieren.Enabled", "cmdPause.Caption"})
+            if (eintrag.rfind(beobachtet, 0) == 0)
+                schritte.push_back(eintrag);
+    });
+    platform.answerInputBox("6");
+    ui::deliverLearnerEvent([&] { form->show(); });
+    platform.onWrite(nullptr);
+
+    EXPECT_THAT(
+        schritte,
+        ::testing::ElementsAreArray<std::string>(
+            {"Show", "Left=10", "lblVergleich.Visible=0", "lblEl(1).Left=30", "txtEl(1).Left=30",
+             "txtEl(1).Top=480", "txtEl(1).Visible=0", "optkurz.Value=1", "cmdNeu.Enabled=1",
+             "optZufall.Value=1", "optNormal.Value=1",
+             // "&Neue Daten", pressed in code, hides the window and shows it again.
+             "fraEingabe.Visible=1", "cmdSort.Enabled=0", "menDatenSortieren.Enabled=0", "Hide",
+             "Show", "fraEingabe.Visible=0", "cmdSort.Enabled=1", "menDatenSortieren.Enabled=1",
+             "cmdPause.Caption=&Warten"}));
 }
