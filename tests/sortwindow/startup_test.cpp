@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -315,3 +317,72 @@ TEST_F(StartUp, FormLoadWritesInItsOrder) {
              "Show", "fraEingabe.Visible=0", "cmdSort.Enabled=1", "menDatenSortieren.Enabled=1",
              "cmdPause.Caption=&Warten"}));
 }
+
+namespace {
+
+std::string hex(ui::Color color) {
+    std::ostringstream text;
+    text << std::hex << std::uppercase << std::setw(8) << std::setfill('0') << color;
+    return text.str();
+}
+
+std::string schrift(const ui::Font& font) {
+    std::ostringstream text;
+    text << font.points << (font.bold ? " bold" : "");
+    return text.str();
+}
+
+// A label's look in one line: colours, background, border, alignment and font size.
+std::string aussehen(const ui::Label& label) {
+    const char* ausrichtung = label.alignment() == ui::Alignment::Center  ? "centred"
+                              : label.alignment() == ui::Alignment::Right ? "right"
+                                                                          : "left";
+    return "back " + hex(label.backColor()) + ", fore " + hex(label.foreColor()) + ", " +
+           (label.backStyle() == ui::BackStyle::Transparent ? "transparent" : "opaque") + ", " +
+           (label.borderStyle() == ui::BorderStyle::FixedSingle ? "border" : "no border") + ", " +
+           ausrichtung + ", " + schrift(label.font());
+}
+
+std::string aussehen(const ui::TextBox& box) {
+    return "max " + std::to_string(box.maxLength()) + ", " + schrift(box.font());
+}
+
+struct Entwurf {
+    const char* name;
+    std::string (*ist)(const frmZahlenreigen&);
+    const char* soll;
+};
+
+class DesignLooks : public Sortierfenster, public ::testing::WithParamInterface<Entwurf> {};
+
+} // namespace
+
+TEST_P(DesignLooks, AreTheControlsOwn) {
+    starte("6");
+    EXPECT_EQ(GetParam().ist(*form), GetParam().soll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SortingWindow, DesignLooks,
+    ::testing::Values(
+        Entwurf{"lblInfo", [](const frmZahlenreigen& f) { return aussehen(f.lblInfo); },
+                "back 00FFFFFF, fore 80000012, opaque, border, left, 9.75"},
+        Entwurf{"lblTausch", [](const frmZahlenreigen& f) { return aussehen(f.lblTausch); },
+                "back 00FFFFFF, fore 80000012, opaque, border, centred, 9.75"},
+        Entwurf{"lblIdDark", [](const frmZahlenreigen& f) { return aussehen(f.lblId(0)); },
+                "back 8000000F, fore 80000012, transparent, no border, left, 8"},
+        Entwurf{"lblIdWhite", [](const frmZahlenreigen& f) { return aussehen(f.lblId(1)); },
+                "back 8000000F, fore 00FFFFFF, transparent, no border, left, 8"},
+        Entwurf{"lblElFirst", [](const frmZahlenreigen& f) { return aussehen(f.lblEl(1)); },
+                "back 00FFFFFF, fore 80000012, opaque, border, right, 9.75"},
+        Entwurf{"lblElCopy", [](const frmZahlenreigen& f) { return aussehen(f.lblEl(6)); },
+                "back 00FFFFFF, fore 80000012, opaque, border, right, 9.75"},
+        Entwurf{"lblSortiert", [](const frmZahlenreigen& f) { return aussehen(f.lblSortiert); },
+                "back 00C00000, fore 0000FFFF, opaque, no border, left, 9.75"},
+        Entwurf{"lblVergleich", [](const frmZahlenreigen& f) { return aussehen(f.lblVergleich); },
+                "back 0080FFFF, fore 000000FF, opaque, no border, right, 9.75"},
+        Entwurf{"txtElFirst", [](const frmZahlenreigen& f) { return aussehen(f.txtEl(1)); },
+                "max 9, 9.75"},
+        Entwurf{"txtElCopy", [](const frmZahlenreigen& f) { return aussehen(f.txtEl(6)); },
+                "max 9, 9.75"}),
+    [](const ::testing::TestParamInfo<Entwurf>& info) { return info.param.name; });
