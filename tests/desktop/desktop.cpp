@@ -255,6 +255,22 @@ void Screen::move(unsigned long window, int x, int y) {
     std::this_thread::sleep_for(300ms);
 }
 
+void Screen::click(unsigned long window, int x, int y) {
+    Display* display = asDisplay(display_);
+    const auto [left, top] = position(window);
+    XTestFakeMotionEvent(display, -1, left + x, top + y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(200ms);
+}
+
+void Screen::type(const std::string& text) {
+    for (const char c : text)
+        press(std::string(1, c));
+    std::this_thread::sleep_for(100ms);
+}
+
 void Screen::press(const std::string& key, bool withAlt) {
     Display* display = asDisplay(display_);
     const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);

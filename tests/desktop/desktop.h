@@ -62,6 +62,10 @@ public:
     // window system.
     std::pair<int, int> position(unsigned long window);
     void move(unsigned long window, int x, int y);
+    // A click of the left mouse button at a point of the window.
+    void click(unsigned long window, int x, int y);
+    // Types the text's characters, one key each (digits and plain letters).
+    void type(const std::string& text);
     // Presses a key, with Alt held if asked ("Return", "s", "BackSpace").
     void press(const std::string& key, bool withAlt = false);
     // Asks the window to close, as its close box does.

@@ -127,7 +127,7 @@ void QtFormPeer::update(Property property) {
         break;
     case Property::Left:
     case Property::Top:
-        shownOnce_ ? returnToThePlace() : place();
+        place();
         break;
     case Property::Width:
     case Property::Height:
@@ -192,7 +192,7 @@ void QtFormPeer::place() {
     QRect screen(0, 0, frame.width(), frame.height());
     if (QScreen* primary = QGuiApplication::primaryScreen())
         screen = primary->availableGeometry();
-    const bool known = window->isVisible() && window->placedBySystem();
+    const bool known = window->placedBySystem() || followedTheWindow_;
     const int x = form_.leftSetByCode() ? scale_.toPixelsX(form_.left())
                   : known               ? frame.x()
                                         : screen.x() + (screen.width() - frame.width()) / 2;
@@ -217,6 +217,8 @@ void QtFormPeer::followTheWindow() {
     const float top = at.y() == scale_.toPixelsY(form_.top())
                           ? form_.top()
                           : static_cast<float>(at.y()) * scale_.y;
+    if (left != form_.left() || top != form_.top())
+        followedTheWindow_ = true;
     form_.followMove(left, top);
 }
 

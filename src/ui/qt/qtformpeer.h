@@ -32,9 +32,10 @@ public:
 
 private:
     void layOut();
-    // The first showing: the window system's place, but for the edges the code has set.
+    // Moves the window to the edges the code has set; the others stay where the window system
+    // put it.
     void place();
-    // Every later showing, and every later Left or Top of the code: where the model says.
+    // Every showing after the first: where the model says, which follows the learner's moves.
     void returnToThePlace();
     // Left and Top follow a move of the learner or the window system.
     void followTheWindow();
@@ -47,6 +48,8 @@ private:
     QPointer<QMenuBar> menuBar_;
     QPointer<Surface> client_;
     bool shownOnce_ = false;
+    // Left and Top have taken a place of the window's, so the window stands somewhere known.
+    bool followedTheWindow_ = false;
 };
 
 } // namespace ui
