@@ -73,6 +73,14 @@ TEST_F(LearnerTest, ClickOnTheButtonRunsItsReaction) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(LearnerTest, TheAltKeyWithTheCaptionsLetterClicksAtOnce) {
+    QApplication::setActiveWindow(ui::qtWidgetOf(form));
+    entry().setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&entry(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1) << "the click must not wait for the event loop";
+    EXPECT_EQ(QApplication::focusWidget(), zrtest::buttonOf(cmdGo));
+}
+
 enum class Unreachable { Disabled, InDisabledContainer, InHiddenContainer };
 
 class ClickOnUnreachableControl : public LearnerTest,

@@ -83,9 +83,8 @@ TEST_F(ProgramOnScreen, SortierenSortsTypedValuesIntoOrder) {
         screen.click(window, 2 + 83 * (i - 1) + 40, menuBar + 32 + 12);
         screen.type(values[static_cast<std::size_t>(i - 1)]);
     }
+    // Right after one another, as a learner types them.
     screen.press("o", true); // "&Ok"
-    // A mnemonic clicks its button only after the button has shown itself pressed.
-    std::this_thread::sleep_for(500ms);
     screen.press("s", true); // "&Sortieren"
 
     auto allCellsLightBlue = [&] {
