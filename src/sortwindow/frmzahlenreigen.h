@@ -94,7 +94,8 @@ public:
     void Durchlauf(std::int32_t k, bool& getauscht);
     void Tausch(std::int32_t i, std::int32_t j);
     void SortierenNormal();
-    void SortierenRekursiv(std::int32_t k);
+    // Virtual so that a trace sees every call of the recursion, the innermost one included.
+    virtual void SortierenRekursiv(std::int32_t k);
     void SortierenOptimiert();
 
     // Mode.

@@ -67,6 +67,8 @@ public:
 
     virtual bool isWindowed() const { return true; }
     virtual bool canTakeFocus() const { return false; }
+    // Whether the Tab key stops here, when the control can take the focus at all.
+    virtual bool isTabStop() const { return true; }
     // The learner moved the focus here (by the mouse or the Tab key).
     virtual void receiveFocus() {}
 

@@ -35,13 +35,13 @@ void Form::setCaption(std::string caption) {
 
 void Form::setLeft(float left) {
     left_ = left;
-    placedByCode_ = true;
+    leftSetByCode_ = true;
     changed(Property::Left);
 }
 
 void Form::setTop(float top) {
     top_ = top;
-    placedByCode_ = true;
+    topSetByCode_ = true;
     changed(Property::Top);
 }
 
@@ -163,7 +163,7 @@ void Form::learnerTab() {
                             : static_cast<std::size_t>(at - focusOrder_.begin());
     for (std::size_t step = 1; step <= focusOrder_.size(); ++step) {
         Control* next = focusOrder_[(start + step) % focusOrder_.size()];
-        if (next->canTakeFocus() && next->isUsable()) {
+        if (next->canTakeFocus() && next->isTabStop() && next->isUsable()) {
             learnerFocus(*next);
             return;
         }

@@ -31,7 +31,14 @@ public:
     float top() const { return top_; }
     void setTop(float top);
     // Until code places the window, the window system puts it where it puts new windows.
-    bool placedByCode() const { return placedByCode_; }
+    bool leftSetByCode() const { return leftSetByCode_; }
+    bool topSetByCode() const { return topSetByCode_; }
+    // The learner or the window system moved the window: Left and Top say where it stands
+    // now. Nothing moves and no reaction runs.
+    void followMove(float left, float top) {
+        left_ = left;
+        top_ = top;
+    }
     float width() const;
     void setWidth(float width);
     float height() const;
@@ -89,7 +96,7 @@ private:
 
     std::string caption_;
     float left_ = 0, top_ = 0;
-    bool placedByCode_ = false;
+    bool leftSetByCode_ = false, topSetByCode_ = false;
     float clientWidth_ = 0, clientHeight_ = 0;
     bool controlBox_ = true, minButton_ = false, maxButton_ = false;
     Icon icon_;

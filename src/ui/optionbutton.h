@@ -3,6 +3,8 @@
 #include "control.h"
 #include "reaction.h"
 
+#include <vector>
+
 namespace ui {
 
 // One choice of a group: the option buttons of one container.
@@ -11,6 +13,8 @@ public:
     OptionButton(Container& parent, std::string name) : Control(parent, std::move(name)) {}
     Kind kind() const override { return Kind::OptionButton; }
     bool canTakeFocus() const override { return true; }
+    // A group is one tab stop: its selected option, or its first while none is selected.
+    bool isTabStop() const override;
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {
@@ -35,6 +39,13 @@ public:
         if (isUsable())
             setValue(true);
     }
+
+    // The arrow keys: the focus goes to the next usable option of the group (-1 the one
+    // before), round the end, and selects it as a click would.
+    void learnerArrow(int step);
+
+    // The options of this one's container, in the window's focus order.
+    std::vector<OptionButton*> group() const;
 
 private:
     void setOwnValue(bool selected) {

@@ -28,13 +28,25 @@ void TextBox::setSelLength(int length) {
     changed(Property::Selection);
 }
 
+bool TextBox::admitsLearnerText(const std::string& text) const {
+    if (maxLength_ == 0)
+        return true;
+    const auto allowed = static_cast<std::size_t>(std::max(maxLength_, length()));
+    return characterCount(text) <= allowed;
+}
+
 void TextBox::learnerEdit(const std::string& text, int caret) {
-    if (!isUsable())
+    if (!isUsable() || !admitsLearnerText(text))
         return;
-    text_ = maxLength_ > 0 ? firstCharacters(text, static_cast<std::size_t>(maxLength_)) : text;
+    text_ = text;
     selStart_ = std::clamp(caret, 0, length());
     selLength_ = 0;
     changed(Property::Text);
+}
+
+void TextBox::learnerSelect(int start, int length) {
+    selStart_ = std::clamp(start, 0, this->length());
+    selLength_ = std::clamp(length, 0, this->length() - selStart_);
 }
 
 } // namespace ui

@@ -37,8 +37,13 @@ public:
     void onGotFocus(Reaction reaction) { gotFocus_ = std::move(reaction); }
     void receiveFocus() override { run(gotFocus_); }
 
-    // What the learner typed; whatever goes beyond the maximum length is not taken.
+    // Whether a learner's edit may leave this text: at the maximum length a box refuses every
+    // further character, wherever the caret stands. A longer text set in code may only shrink.
+    bool admitsLearnerText(const std::string& text) const;
+    // What the learner typed or pasted; an edit that would overfill the box is refused whole.
     void learnerEdit(const std::string& text, int caret);
+    // The learner moved the caret or the selection; no reaction runs.
+    void learnerSelect(int start, int length);
 
 private:
     int length() const;

@@ -192,6 +192,8 @@ std::string Screen::open() {
     display_ = XOpenDisplay(name_.c_str());
     if (!display_)
         return "cannot open display " + name_;
+    // A window may vanish while the tree is walked (a closing prompt); Xlib would end the test.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     return "";
 }
 
@@ -237,6 +239,36 @@ void Screen::focus(unsigned long window) {
     XSetInputFocus(asDisplay(display_), window, RevertToParent, CurrentTime);
     XSync(asDisplay(display_), False);
     std::this_thread::sleep_for(200ms);
+}
+
+std::pair<int, int> Screen::position(unsigned long window) {
+    Display* display = asDisplay(display_);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+void Screen::move(unsigned long window, int x, int y) {
+    XMoveWindow(asDisplay(display_), window, x, y);
+    XSync(asDisplay(display_), False);
+    std::this_thread::sleep_for(300ms);
+}
+
+void Screen::click(unsigned long window, int x, int y) {
+    Display* display = asDisplay(display_);
+    const auto [left, top] = position(window);
+    XTestFakeMotionEvent(display, -1, left + x, top + y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(200ms);
+}
+
+void Screen::type(const std::string& text) {
+    for (const char c : text)
+        press(std::string(1, c));
+    std::this_thread::sleep_for(100ms);
 }
 
 void Screen::press(const std::string& key, bool withAlt) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -57,6 +58,14 @@ public:
     // The colour of one pixel of the window, as 0x00RRGGBB.
     unsigned long pixel(unsigned long window, int x, int y);
     void focus(unsigned long window);
+    // Where the window stands on the screen, and a move of it, as a learner makes with the
+    // window system.
+    std::pair<int, int> position(unsigned long window);
+    void move(unsigned long window, int x, int y);
+    // A click of the left mouse button at a point of the window.
+    void click(unsigned long window, int x, int y);
+    // Types the text's characters, one key each (digits and plain letters).
+    void type(const std::string& text);
     // Presses a key, with Alt held if asked ("Return", "s", "BackSpace").
     void press(const std::string& key, bool withAlt = false);
     // Asks the window to close, as its close box does.

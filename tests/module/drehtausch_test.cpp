@@ -1,4 +1,5 @@
 #include "module/bewegungsbuehne.h"
+#include "rownames.h"
 
 #include <cstdint>
 #include <gmock/gmock.h>
@@ -102,12 +103,16 @@ TEST_P(Winkelschritte, ZaehltDieSchritteBeideEndenEingeschlossen) {
     EXPECT_EQ(platform.yields(), static_cast<long>(2 * GetParam().schritte));
 }
 
-INSTANTIATE_TEST_SUITE_P(Geschwindigkeiten, Winkelschritte,
-                         ::testing::Values(Winkel{3, 61}, Winkel{1, 181},
-                                           // 180 is not reached: the last step is at 175.
-                                           Winkel{7, 26}, Winkel{180, 2}, Winkel{181, 1},
-                                           // No step or a backward one would never end.
-                                           Winkel{0, 181}, Winkel{-3, 181}));
+INSTANTIATE_TEST_SUITE_P(
+    Geschwindigkeiten, Winkelschritte,
+    ::testing::Values(Winkel{3, 61}, Winkel{1, 181},
+                      // 180 is not reached: the last step is at 175.
+                      Winkel{7, 26}, Winkel{180, 2}, Winkel{181, 1},
+                      // No step or a backward one would never end.
+                      Winkel{0, 181}, Winkel{-3, 181}),
+    [](const ::testing::TestParamInfo<Winkel>& info) {
+        return zrtest::rowName({"Winkelschritt", zrtest::rowName(info.param.winkelschritt)});
+    });
 
 TEST_F(Drehung, MitSchritt1EndetAuchGenauAmTauschplatz) {
     modZahlenreigen::Winkelschritt = 1;

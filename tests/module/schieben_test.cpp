@@ -1,4 +1,5 @@
 #include "module/bewegungsbuehne.h"
+#include "rownames.h"
 
 #include <cstdint>
 #include <gmock/gmock.h>
@@ -120,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, SchrittAusDenTwipsProPixel,
                          ::testing::Values(Bildschirm{12, 12, 96, 1269, 492},
                                            Bildschirm{7.5f, 7.5f, 82, 1283, 488},
                                            Bildschirm{12.5f, 12.5f, 98, 1267, 492},
-                                           Bildschirm{20, 8.5f, 120, 1245, 488}));
+                                           Bildschirm{20, 8.5f, 120, 1245, 488}),
+                         [](const ::testing::TestParamInfo<Bildschirm>& info) {
+                             return zrtest::rowName({"X", zrtest::rowName(info.param.twipsX), "_Y",
+                                                     zrtest::rowName(info.param.twipsY)});
+                         });
 
 // A screen measure that rounds the step to nothing must not leave the slide hanging.
 TEST_F(Bewegungsbuehne, EinSchrittVonNullTwipsKriechtUmJeEinenTwip) {

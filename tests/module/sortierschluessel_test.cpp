@@ -1,4 +1,5 @@
 #include "module/modzahlenreigen.h"
+#include "rownames.h"
 #include "ui/scripted/scriptedplatform.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         Schluessel{"nan", ".", "nan"}, Schluessel{"inf", ".", "inf"},
         Schluessel{"-inf", ".", "-inf"}, Schluessel{"", ".", ""}, Schluessel{"   ", ".", "   "},
         Schluessel{"-", ".", "-"}, Schluessel{"+", ".", "+"}, Schluessel{",", ",", ","},
-        Schluessel{"1E", ".", "1E"}));
+        Schluessel{"1E", ".", "1E"}),
+    [](const ::testing::TestParamInfo<Schluessel>& info) {
+        return zrtest::rowName(
+            {zrtest::rowName(info.param.text), "_with", zrtest::rowName(info.param.trennzeichen)});
+    });
 
 // The pass compares keys ordinally, by character codes.
 class Schluesselordnung : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -70,6 +71,14 @@ protected:
 TEST_F(LearnerTest, ClickOnTheButtonRunsItsReaction) {
     QTest::mouseClick(zrtest::buttonOf(cmdGo), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LearnerTest, TheAltKeyWithTheCaptionsLetterClicksAtOnce) {
+    QApplication::setActiveWindow(ui::qtWidgetOf(form));
+    entry().setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&entry(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1) << "the click must not wait for the event loop";
+    EXPECT_EQ(QApplication::focusWidget(), zrtest::buttonOf(cmdGo));
 }
 
 enum class Unreachable { Disabled, InDisabledContainer, InHiddenContainer };
@@ -140,6 +149,30 @@ TEST_F(LearnerTest, OptionClickKeepsModelAndWidgetsInStep) {
     EXPECT_EQ(clicksA, 1);
 }
 
+TEST_F(LearnerTest, TheTabKeyStopsOnceInAnOptionGroupAndTheArrowsSelect) {
+    form.setFocusOrder({&cmdGo, &optA, &optB, &chkMode});
+    optB.setValue(true);
+    clicksB = 0;
+    QApplication::setActiveWindow(ui::qtWidgetOf(form));
+    zrtest::buttonOf(cmdGo)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), zrtest::buttonOf(optB));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui::qtWidgetOf(chkMode));
+
+    QTest::keyClick(zrtest::buttonOf(optB), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), zrtest::buttonOf(optA));
+    EXPECT_TRUE(optA.value());
+    EXPECT_TRUE(zrtest::buttonOf(optA)->isChecked());
+    EXPECT_FALSE(zrtest::buttonOf(optB)->isChecked());
+    EXPECT_EQ(clicksA, 1);
+    // The group's tab stop moved with the selection.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui::qtWidgetOf(chkMode));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), zrtest::buttonOf(optA));
+}
+
 TEST_F(LearnerTest, OptionShowsWhatItsReactionLeft) {
     optB.onClick([this] { optB.setValue(false); });
     QTest::mouseClick(zrtest::buttonOf(optB), Qt::LeftButton);
@@ -175,18 +208,35 @@ TEST_F(LearnerTest, MenuCheckMarksFollowTheModelNotQt) {
     EXPECT_FALSE(rekursiv->isChecked());
 }
 
-TEST_F(LearnerTest, TypingReachesTheModelHeldToItsMaximumLength) {
-    txtEntry.setMaxLength(3);
-    QTest::keyClicks(&entry(), "ab");
-    EXPECT_EQ(txtEntry.text(), "ab");
-    EXPECT_EQ(txtEntry.selStart(), 2);
-    QTest::keyClicks(&entry(), "cd");
-    EXPECT_EQ(txtEntry.text(), "abc");
-    EXPECT_EQ(entry().text(), "abc") << "the widget gives back what the model did not take";
+TEST_F(LearnerTest, AFullBoxRefusesTheKeyWhereverTheCaretStands) {
+    txtEntry.setMaxLength(9);
+    QTest::keyClicks(&entry(), "123456789");
+    EXPECT_EQ(txtEntry.text(), "123456789");
+    QTest::keyClick(&entry(), Qt::Key_Home);
+    QTest::keyClicks(&entry(), "8");
+    EXPECT_EQ(txtEntry.text(), "123456789");
+    EXPECT_EQ(entry().text(), "123456789");
+    EXPECT_EQ(entry().cursorPosition(), 0) << "the refused key leaves the caret where it was";
 
-    // A text set in code is taken whole.
-    txtEntry.setText("Wumpi");
-    EXPECT_EQ(entry().text(), "Wumpi");
+    // A text set in code is taken whole, and typing cannot make it longer still.
+    txtEntry.setText("Wumpi Wumpi");
+    EXPECT_EQ(entry().text(), "Wumpi Wumpi");
+    entry().setCursorPosition(5);
+    QTest::keyClicks(&entry(), "x");
+    EXPECT_EQ(txtEntry.text(), "Wumpi Wumpi");
+}
+
+TEST_F(LearnerTest, APasteThatWouldOverfillTheBoxIsRefusedWhole) {
+    txtEntry.setMaxLength(9);
+    QTest::keyClicks(&entry(), "1234567");
+    entry().setCursorPosition(3);
+    QApplication::clipboard()->setText("abc");
+    entry().paste();
+    EXPECT_EQ(entry().text(), "1234567");
+    EXPECT_EQ(txtEntry.text(), "1234567");
+    QApplication::clipboard()->setText("ab");
+    entry().paste();
+    EXPECT_EQ(txtEntry.text(), "123ab4567");
 }
 
 TEST_F(LearnerTest, SelectionCountsCharactersNotUtf16Units) {
@@ -201,16 +251,80 @@ TEST_F(LearnerTest, SelectionCountsCharactersNotUtf16Units) {
     EXPECT_EQ(txtEntry.selStart(), 6);
 }
 
-TEST_F(LearnerTest, FocusMovedByTheLearnerRunsTheGotFocusReaction) {
+// The ways a learner brings the focus into a box, with Qt's events in the order they come.
+enum class FocusGesture { Tab, Click, ClickActivatingTheWindow };
+
+class FocusIntoABox : public LearnerTest, public ::testing::WithParamInterface<FocusGesture> {
+protected:
+    void bringTheFocus() {
+        const QPoint nearTheEnd(entry().width() - 10, entry().height() / 2);
+        switch (GetParam()) {
+        case FocusGesture::Tab:
+            zrtest::buttonOf(cmdGo)->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(zrtest::buttonOf(cmdGo), Qt::Key_Tab);
+            break;
+        case FocusGesture::Click:
+            QTest::mouseClick(&entry(), Qt::LeftButton, {}, nearTheEnd);
+            break;
+        case FocusGesture::ClickActivatingTheWindow: {
+            // The press lands first; the focus follows when the window becomes active.
+            QTest::mousePress(&entry(), Qt::LeftButton, {}, nearTheEnd);
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(&entry(), &focusIn);
+            QTest::mouseMove(&entry(), QPoint(2, nearTheEnd.y()));
+            QTest::mouseRelease(&entry(), Qt::LeftButton, {}, QPoint(2, nearTheEnd.y()));
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(FocusIntoABox, TheGotFocusSelectionStandsSoTheFirstKeyReplacesTheText) {
+    form.setFocusOrder({&cmdGo, &txtEntry});
     txtEntry.setText("Wumpi");
-    txtEntry.onGotFocus([this] {
+    txtEntry.setSelStart(2);
+    int reactions = 0;
+    txtEntry.onGotFocus([&] {
+        ++reactions;
         txtEntry.setSelStart(0);
-        txtEntry.setSelLength(static_cast<int>(txtEntry.text().size()));
+        txtEntry.setSelLength(5);
     });
-    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(&entry(), &focusIn);
+    QApplication::setActiveWindow(ui::qtWidgetOf(form));
+    bringTheFocus();
+    EXPECT_EQ(reactions, 1);
     EXPECT_EQ(form.activeControl(), &txtEntry);
     EXPECT_EQ(entry().selectedText(), "Wumpi");
+    EXPECT_EQ(txtEntry.selStart(), 0);
+    EXPECT_EQ(txtEntry.selLength(), 5);
+
+    QTest::keyClicks(&entry(), "7");
+    EXPECT_EQ(txtEntry.text(), "7");
+    EXPECT_EQ(entry().text(), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, FocusIntoABox,
+                         ::testing::Values(FocusGesture::Tab, FocusGesture::Click,
+                                           FocusGesture::ClickActivatingTheWindow),
+                         [](const ::testing::TestParamInfo<FocusGesture>& info) {
+                             switch (info.param) {
+                             case FocusGesture::Tab:
+                                 return "Tab";
+                             case FocusGesture::Click:
+                                 return "Click";
+                             default:
+                                 return "ClickActivatingTheWindow";
+                             }
+                         });
+
+TEST_F(LearnerTest, AClickInsideTheFocusedBoxMovesTheModelsCaretToo) {
+    txtEntry.setText("Wumpi");
+    QApplication::setActiveWindow(ui::qtWidgetOf(form));
+    QTest::mouseClick(&entry(), Qt::LeftButton, {}, QPoint(entry().width() / 2, 5));
+    QTest::keyClick(&entry(), Qt::Key_Home);
+    QTest::keyClick(&entry(), Qt::Key_Right);
+    QTest::keyClick(&entry(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(txtEntry.selStart(), 1);
+    EXPECT_EQ(txtEntry.selLength(), 1);
 }
 
 struct CloseCase {
@@ -243,6 +357,28 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseBox,
                          [](const ::testing::TestParamInfo<CloseCase>& info) {
                              return info.param.name;
                          });
+
+class WindowPlace : public zrtest::QtTest {};
+
+TEST_F(WindowPlace, AWindowMovedOnTheScreenKeepsItsPlaceUntilCodeSetsLeftOrTop) {
+    ui::Form window("frmOrt");
+    window.setClientSize(px(100), px(50));
+    window.setLeft(10);
+    window.show();
+    QWidget* widget = ui::qtWidgetOf(window);
+    EXPECT_EQ(widget->pos().x(), 1) << "the first showing stands where the code put it";
+
+    widget->move(300, 200);
+    EXPECT_FLOAT_EQ(window.left(), 4500);
+    EXPECT_FLOAT_EQ(window.top(), 3000);
+    window.hide();
+    window.show();
+    EXPECT_EQ(widget->pos(), QPoint(300, 200));
+
+    window.setTop(1500);
+    EXPECT_EQ(widget->pos(), QPoint(300, 100));
+    EXPECT_FLOAT_EQ(window.left(), 4500);
+}
 
 TEST_F(LearnerTest, ButtonThatUnloadsItselfFinishesItsReaction) {
     ui::ControlArray<ui::CommandButton> cmdEl(fraPanel, "cmdEl");

@@ -1,5 +1,6 @@
 // One window with a control of each kind, drawn by the Qt renderer and grabbed.
 #include "qttestsupport.h"
+#include "rownames.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -56,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Measures, TwipsToPixels,
                                            TwipsCase{7.6f, 1}, TwipsCase{22.5f, 2},
                                            TwipsCase{37.5f, 2}, TwipsCase{1207.5f, 80},
                                            TwipsCase{1222.5f, 82}, TwipsCase{-22.5f, -2},
-                                           TwipsCase{11790, 786}, TwipsCase{1e30f, 1 << 24}));
+                                           TwipsCase{11790, 786}, TwipsCase{1e30f, 1 << 24}),
+                         [](const ::testing::TestParamInfo<TwipsCase>& info) {
+                             return zrtest::rowName({zrtest::rowName(info.param.twips), "twips"});
+                         });
 
 class RenderTest : public zrtest::QtTest {
 protected:

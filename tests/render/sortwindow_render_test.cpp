@@ -7,8 +7,15 @@
 #include "ui/qt/qtlookup.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <vector>
 
@@ -95,3 +102,112 @@ TEST_F(SortWindowRender, NothingOfTheHiddenControlsShows) {
     // The info panel is there, white.
     EXPECT_EQ(image.pixelColor(4 + 4 + 10, 76 + 68 + 10), zrtest::colourOf(kWeiss));
 }
+
+namespace {
+
+// A caption the window shows, and the control it must fit into.
+struct CaptionCase {
+    const char* name;
+    const ui::Component& (*control)(const frmZahlenreigen&);
+    // The caption, where the control shows others in the course of a sort.
+    const char* caption = nullptr;
+};
+
+class CaptionFits : public SortWindowRender, public ::testing::WithParamInterface<CaptionCase> {};
+
+// The width the control's widget leaves for its text, in pixels, as the style lays it out.
+int roomForText(QWidget& widget) {
+    if (auto* radio = qobject_cast<QRadioButton*>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        return radio->style()
+            ->subElementRect(QStyle::SE_RadioButtonContents, &option, radio)
+            .width();
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        return button->style()
+            ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+            .width();
+    }
+    return widget.contentsRect().width();
+}
+
+QString shownCaption(QWidget& widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(&widget))
+        return label->text();
+    return {};
+}
+
+} // namespace
+
+TEST_P(CaptionFits, WithinTheWidthItsControlLeavesForText) {
+    startWithSixCells();
+    QWidget* widget = ui::qtWidgetOf(GetParam().control(form));
+    ASSERT_NE(widget, nullptr);
+    QString caption =
+        GetParam().caption ? QString::fromUtf8(GetParam().caption) : shownCaption(*widget);
+    caption.remove(QLatin1Char('&'));
+    ASSERT_FALSE(caption.isEmpty());
+    const int needed = QFontMetrics(widget->font()).horizontalAdvance(caption);
+    EXPECT_LE(needed, roomForText(*widget))
+        << caption.toStdString() << " in " << widget->font().family().toStdString() << " "
+        << widget->font().pointSizeF();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SortingWindow, CaptionFits,
+    ::testing::Values(
+        CaptionCase{"chkRekursiv",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.chkRekursiv; }},
+        CaptionCase{"cmdPause",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.cmdPause; }},
+        CaptionCase{"cmdPauseWarten",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.cmdPause; },
+                    "&Warten"},
+        CaptionCase{"cmdPauseWeiter",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.cmdPause; },
+                    "&Weiter"},
+        CaptionCase{"cmdSort",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.cmdSort; }},
+        CaptionCase{"cmdNeu",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.cmdNeu; }},
+        CaptionCase{"cmdEnde",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.cmdEnde; }},
+        CaptionCase{"optNormal",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.optNormal; }},
+        CaptionCase{
+            "optOptimiert",
+            [](const frmZahlenreigen& f) -> const ui::Component& { return f.optOptimiert; }},
+        CaptionCase{"optZufall",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.optZufall; }},
+        CaptionCase{"optEingabe",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.optEingabe; }},
+        CaptionCase{"cmdOk",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.cmdOk; }},
+        CaptionCase{"optkurz",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.optkurz; }},
+        CaptionCase{"optlangsam",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.optlangsam; }},
+        CaptionCase{"cmdGrafisch",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.cmdGrafisch; }},
+        CaptionCase{"lblId",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.lblId(1); }},
+        CaptionCase{"lblElWithFiveDigits",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.lblEl(1); },
+                    "99999"},
+        CaptionCase{"lblElWithNineDigits",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.lblEl(1); },
+                    "123456789"},
+        CaptionCase{"lblVergleich",
+                    [](const frmZahlenreigen& f) -> const ui::Component& { return f.lblVergleich; },
+                    "99999"}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });

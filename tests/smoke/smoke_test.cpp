@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -59,17 +61,32 @@ TEST_F(ProgramOnScreen, AsksForTheCountShowsItsWindowAndEndsWhenClosed) {
     closeAndExpectTheEnd(window);
 }
 
-TEST_F(ProgramOnScreen, SortierenSortsTheRowToTheEnd) {
+TEST_F(ProgramOnScreen, SortierenSortsTypedValuesIntoOrder) {
     const auto window = answer({"End", "BackSpace", "BackSpace", "6", "Return"});
     ASSERT_NE(window, 0u);
     ASSERT_EQ(screen.width(window), 500);
+    const int menuBar = screen.height(window) - 218;
 
+    // "&Neue Daten" for six cells, then "Eingabe": the boxes come up over the cells.
     screen.focus(window);
+    screen.press("n", true);
+    prompt = screen.waitForWindow("Festlegung");
+    ASSERT_NE(prompt, 0u);
+    ASSERT_EQ(answer({"End", "BackSpace", "BackSpace", "6", "Return"}), window);
+    // "Eingabe" stands at 1380, 1920 twips in the client area.
+    screen.click(window, 92 + 20, menuBar + 128 + 6);
+
+    // Cell i stands 2 + 83 (i - 1) pixels from the left, 32 below the menu bar, 81 x 24. A
+    // click into its box selects the box's text, so typing replaces it.
+    const std::vector<std::string> values{"4444", "1", "666666", "22", "55555", "333"};
+    for (int i = 1; i <= 6; ++i) {
+        screen.click(window, 2 + 83 * (i - 1) + 40, menuBar + 32 + 12);
+        screen.type(values[static_cast<std::size_t>(i - 1)]);
+    }
+    // Right after one another, as a learner types them.
+    screen.press("o", true); // "&Ok"
     screen.press("s", true); // "&Sortieren"
 
-    // Cell i stands 2 + 83 (i - 1) pixels from the left, 32 below the menu bar; once sorted,
-    // every cell is light blue.
-    const int menuBar = screen.height(window) - 218;
     auto allCellsLightBlue = [&] {
         for (int i = 1; i <= 6; ++i)
             if (screen.pixel(window, 2 + 83 * (i - 1) + 4, menuBar + 32 + 4) != 0xC0C0FF)
@@ -80,7 +97,45 @@ TEST_F(ProgramOnScreen, SortierenSortsTheRowToTheEnd) {
     const auto end = std::chrono::steady_clock::now() + 90s;
     while (!allCellsLightBlue() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(allCellsLightBlue()) << "the sort did not end";
+    ASSERT_TRUE(allCellsLightBlue()) << "the sort did not end";
+
+    // The digits stand right-aligned: a longer number reaches further left. Sorted, the
+    // numbers of one to six digits grow from cell to cell.
+    auto inkWidth = [&](int i) {
+        const int left = 2 + 83 * (i - 1);
+        for (int x = left + 2; x < left + 79; ++x)
+            for (int y = menuBar + 32 + 2; y < menuBar + 32 + 22; ++y) {
+                const unsigned long colour = screen.pixel(window, x, y);
+                if (((colour >> 16) & 0xFF) + ((colour >> 8) & 0xFF) + (colour & 0xFF) < 300)
+                    return left + 79 - x;
+            }
+        return 0;
+    };
+    int previous = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const int width = inkWidth(i);
+        EXPECT_GT(width, previous) << "cell " << i << " is not in order";
+        previous = width;
+    }
+
+    closeAndExpectTheEnd(window);
+}
+
+TEST_F(ProgramOnScreen, TheWindowKeepsThePlaceTheLearnerMovedItToThroughNeueDaten) {
+    const auto window = answer({"Return"});
+    ASSERT_NE(window, 0u);
+    screen.move(window, 300, 200);
+    ASSERT_EQ(screen.position(window), std::make_pair(300, 200));
+
+    // "&Neue Daten" hides the window, asks for the count again, and shows the window anew.
+    screen.focus(window);
+    screen.press("n", true);
+    prompt = screen.waitForWindow("Festlegung");
+    ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
+    const auto again = answer({"Return"});
+    ASSERT_EQ(again, window);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(screen.position(window), std::make_pair(300, 200));
 
     closeAndExpectTheEnd(window);
 }

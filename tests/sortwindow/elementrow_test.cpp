@@ -1,4 +1,6 @@
 #include "module/modzahlenreigen.h"
+#include "rownames.h"
+#include "sort_protokoll.h"
 #include "sortierfenster.h"
 #include "sortwindow/farben.h"
 
@@ -35,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, CountPrompt,
                                            CountAnswer{"7,5", ".", 6}, CountAnswer{"1E12", ".", 12},
                                            CountAnswer{"-1E12", ".", 6},
                                            CountAnswer{"1E400", ".", 12},
-                                           CountAnswer{"nan", ".", 6}));
+                                           CountAnswer{"nan", ".", 6}),
+                         [](const ::testing::TestParamInfo<CountAnswer>& info) {
+                             return zrtest::rowName({zrtest::rowName(info.param.antwort), "_with",
+                                                     zrtest::rowName(info.param.trennzeichen)});
+                         });
 
 TEST_F(ElementRow, CancelAtTheFirstStartGivesSixCells) {
     form = std::make_unique<frmZahlenreigen>();
@@ -193,4 +199,34 @@ TEST_F(ElementRow, AFocusedBoxHasItsWholeTextSelected) {
     ui::deliverLearnerEvent([&] { form->learnerTab(); });
     EXPECT_EQ(form->activeControl(), &form->txtEl(4));
     EXPECT_EQ(form->txtEl(4).selLength(), 5); // "Wumpi"
+}
+
+TEST_F(ElementRow, AnEingabeRebuildAfterASortWhitensTheCellsAndPutsTheBoxesInFront) {
+    starte("6");
+    neueDaten("6");
+    klicke(form->optEingabe);
+    klicke(form->cmdOk);
+    klicke(form->cmdSort);
+    for (int i = 1; i <= 6; ++i)
+        ASSERT_EQ(form->lblEl(i).backColor(), kHellblau) << i;
+
+    Protokoll protokoll(platform);
+    neueDaten("7");
+    const auto& reihe = form->children();
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(form->lblEl(i).backColor(), kWeiss);
+        EXPECT_TRUE(form->txtEl(i).visible());
+        EXPECT_EQ(form->txtEl(i).text(), "");
+        EXPECT_GT(std::find(reihe.begin(), reihe.end(), &form->txtEl(i)),
+                  std::find(reihe.begin(), reihe.end(), &form->lblEl(i)));
+        // Each box comes to the front once it is shown, whatever lay in front of it before.
+        const std::string box = "txtEl(" + std::to_string(i) + ").";
+        const auto schritte = protokoll.nur({box});
+        const auto gezeigt = std::find(schritte.begin(), schritte.end(), box + "Visible=1");
+        ASSERT_NE(gezeigt, schritte.end());
+        ASSERT_NE(gezeigt + 1, schritte.end());
+        EXPECT_EQ(*(gezeigt + 1), box + "ZOrder=0");
+    }
+    EXPECT_FALSE(form->lblSortiert.visible());
 }

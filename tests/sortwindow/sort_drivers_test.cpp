@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gmock/gmock.h>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,48 @@ TEST(DriversRecursion, TheRecursiveNormalModeDoesExactlyWhatTheIterativeDoes) {
         EXPECT_GT(iterativ.size(), 1000u);
         EXPECT_TRUE(iterativ == rekursiv) << zeile[0];
     }
+}
+
+// The sorting window with every call of the recursive driver written down.
+class RekursionBeobachtet : public frmZahlenreigen {
+public:
+    std::vector<std::int32_t> aufrufe;
+
+    void SortierenRekursiv(std::int32_t k) override {
+        aufrufe.push_back(k);
+        frmZahlenreigen::SortierenRekursiv(k);
+    }
+};
+
+TEST(DriversRecursion, TheRecursiveModeCallsItselfOncePerBoundDownToZero) {
+    ui::ScriptedPlatform platform;
+    platform.answerInputBox("6");
+    RekursionBeobachtet form;
+    ui::deliverLearnerEvent([&] { form.show(); });
+    form.Rekursiv = true;
+    ui::deliverLearnerEvent([&] { form.cmdSort.learnerClick(); });
+    EXPECT_EQ(form.aufrufe, (std::vector<std::int32_t>{5, 4, 3, 2, 1, 0}));
+
+    // Without the box, the loop runs the passes and the recursion is never called.
+    form.aufrufe.clear();
+    form.Rekursiv = false;
+    form.SortierenNormal();
+    EXPECT_TRUE(form.aufrufe.empty());
+}
+
+TEST_F(Drivers, SortierenRekursivRunsOnePassForEveryBoundFromKDownToOne) {
+    setzeZeile(*form, kAbsteigend);
+    Protokoll protokoll(platform);
+    form->SortierenRekursiv(3);
+    EXPECT_EQ(passGrenzen(protokoll), (std::vector<int>{3, 2, 1}));
+    // The passes sorted the first four cells; the last two were never compared.
+    EXPECT_EQ(beschriftungen(),
+              (std::vector<std::string>{"33333", "44444", "55555", "66666", "22222", "11111"}));
+
+    Protokoll nichts(platform);
+    form->SortierenRekursiv(0);
+    form->SortierenRekursiv(-2);
+    EXPECT_TRUE(nichts.eintraege.empty());
 }
 
 class DriverEqualKeys : public Drivers, public ::testing::WithParamInterface<Modus> {};

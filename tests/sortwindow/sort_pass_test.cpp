@@ -1,4 +1,5 @@
 #include "module/modzahlenreigen.h"
+#include "rownames.h"
 #include "sort_protokoll.h"
 #include "sortwindow/farben.h"
 
@@ -288,7 +289,10 @@ TEST_P(PassBanner, SpansTheSortedTail) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, PassBanner,
-                         ::testing::Values(Bannerfall{5, 6255, 1215}, Bannerfall{0, 30, 7440}));
+                         ::testing::Values(Bannerfall{5, 6255, 1215}, Bannerfall{0, 30, 7440}),
+                         [](const ::testing::TestParamInfo<Bannerfall>& info) {
+                             return zrtest::rowName({"k", zrtest::rowName(info.param.k)});
+                         });
 
 struct Korrekturfall {
     float linksL, linksR;
@@ -315,4 +319,8 @@ TEST_P(ExchangeCorrection, SwapsCaptionsAndPutsTheCellsBack) {
 INSTANTIATE_TEST_SUITE_P(Halves, ExchangeCorrection,
                          ::testing::Values(Korrekturfall{1274.5f, 30.25f, 30.25f, 1274},
                                            Korrekturfall{1275.5f, 29.75f, 29.75f, 1276},
-                                           Korrekturfall{1274.0f, 30.0f, 30.0f, 1274}));
+                                           Korrekturfall{1274.0f, 30.0f, 30.0f, 1274}),
+                         [](const ::testing::TestParamInfo<Korrekturfall>& info) {
+                             return zrtest::rowName({"L", zrtest::rowName(info.param.linksL), "_R",
+                                                     zrtest::rowName(info.param.linksR)});
+                         });

@@ -111,6 +111,8 @@ private:
         }
     }
 
+public:
+    // One property write as an entry.
     static std::string schreiben(const ui::Component& component, ui::Property property) {
         std::ostringstream text;
         text << component.displayName() << '.';
@@ -164,6 +166,7 @@ private:
         return text.str();
     }
 
+private:
     ui::ScriptedPlatform& platform_;
     std::size_t gesehen_ = 0;
     long blockierend_ = 0;

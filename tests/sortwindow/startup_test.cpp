@@ -1,8 +1,14 @@
 #include "module/modzahlenreigen.h"
+#include "sort_protokoll.h"
 #include "sortierfenster.h"
 #include "sortwindow/farben.h"
 
 #include <cmath>
+#include <gmock/gmock.h>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using namespace modZahlenreigen;
 
@@ -234,3 +240,149 @@ TEST_F(StartUp, ClosingTheWindowEndsTheProgram) {
     EXPECT_TRUE(platform.quitRequested());
     EXPECT_FALSE(form->visible());
 }
+
+struct Bildschirmmass {
+    const char* name;
+    float twipsX, twipsY;
+    std::int32_t abstandX, abstandY, schrittX, schrittY;
+};
+
+class LayoutSettings : public Sortierfenster,
+                       public ::testing::WithParamInterface<Bildschirmmass> {};
+
+TEST_P(LayoutSettings, FollowTheScreensTwipsPerPixelRoundedHalvesToEven) {
+    const Bildschirmmass& mass = GetParam();
+    platform.setTwipsPerPixel(mass.twipsX, mass.twipsY);
+    starte("6");
+    EXPECT_EQ(AbstandX, mass.abstandX);
+    EXPECT_EQ(AbstandY, mass.abstandY);
+    EXPECT_EQ(SchrittX, mass.schrittX);
+    EXPECT_EQ(SchrittY, mass.schrittY);
+    EXPECT_FLOAT_EQ(form->lblEl(1).left(), static_cast<float>(mass.abstandX));
+    EXPECT_FLOAT_EQ(form->txtEl(1).left(), static_cast<float>(mass.abstandX));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutSettings,
+    ::testing::Values(Bildschirmmass{"At15", 15, 15, 30, 30, 1245, 390},
+                      Bildschirmmass{"At12", 12, 12, 24, 24, 1239, 384},
+                      Bildschirmmass{"At20", 20, 20, 40, 40, 1255, 400},
+                      // 24.5 and 40.5 go down to the even neighbour, 25.5 and 39.5 up.
+                      Bildschirmmass{"HalvesDownToEven", 12.25f, 20.25f, 24, 40, 1239, 400},
+                      Bildschirmmass{"HalvesUpToEven", 12.75f, 19.75f, 26, 40, 1241, 400}),
+    [](const ::testing::TestParamInfo<Bildschirmmass>& info) { return info.param.name; });
+
+TEST_F(StartUp, FormLoadWritesInItsOrder) {
+    std::vector<std::string> schritte;
+    form = std::make_unique<frmZahlenreigen>();
+    const frmZahlenreigen& fenster = *form;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (&component == &fenster) {
+            if (property == ui::Property::Visible)
+                schritte.push_back(fenster.visible() ? "Show" : "Hide");
+            if (property == ui::Property::Left)
+                schritte.push_back("Left=" + std::to_string(static_cast<int>(fenster.left())));
+            // The settings and the help file are there before the window shows.
+            if (property == ui::Property::Visible && schritte.size() == 1) {
+                EXPECT_EQ(SchrittX, 1245);
+                EXPECT_EQ(SchrittY, 390);
+                EXPECT_FALSE(platform.helpFile().empty());
+            }
+            return;
+        }
+        const auto* option = dynamic_cast<const ui::OptionButton*>(&component);
+        const std::string eintrag =
+            option && property == ui::Property::Value
+                ? option->displayName() + ".Value=" + (option->value() ? "1" : "0")
+                : Protokoll::schreiben(component, property);
+        for (const char* beobachtet :
+             {"lblVergleich.Visible", "lblEl(1).Left", "txtEl(1).", "optkurz.Value=1",
+              "cmdNeu.Enabled", "optZufall.Value=1", "optNormal.Value=1", "fraEingabe.Visible",
+              "cmdSort.Enabled", "menDatenSortieren.Enabled", "cmdPause.Caption"})
+            if (eintrag.rfind(beobachtet, 0) == 0)
+                schritte.push_back(eintrag);
+    });
+    platform.answerInputBox("6");
+    ui::deliverLearnerEvent([&] { form->show(); });
+    platform.onWrite(nullptr);
+
+    EXPECT_THAT(
+        schritte,
+        ::testing::ElementsAreArray<std::string>(
+            {"Show", "Left=10", "lblVergleich.Visible=0", "lblEl(1).Left=30", "txtEl(1).Left=30",
+             "txtEl(1).Top=480", "txtEl(1).Visible=0", "optkurz.Value=1", "cmdNeu.Enabled=1",
+             "optZufall.Value=1", "optNormal.Value=1",
+             // "&Neue Daten", pressed in code, hides the window and shows it again.
+             "fraEingabe.Visible=1", "cmdSort.Enabled=0", "menDatenSortieren.Enabled=0", "Hide",
+             "Show", "fraEingabe.Visible=0", "cmdSort.Enabled=1", "menDatenSortieren.Enabled=1",
+             "cmdPause.Caption=&Warten"}));
+}
+
+namespace {
+
+std::string hex(ui::Color color) {
+    std::ostringstream text;
+    text << std::hex << std::uppercase << std::setw(8) << std::setfill('0') << color;
+    return text.str();
+}
+
+std::string schrift(const ui::Font& font) {
+    std::ostringstream text;
+    text << font.points << (font.bold ? " bold" : "");
+    return text.str();
+}
+
+// A label's look in one line: colours, background, border, alignment and font size.
+std::string aussehen(const ui::Label& label) {
+    const char* ausrichtung = label.alignment() == ui::Alignment::Center  ? "centred"
+                              : label.alignment() == ui::Alignment::Right ? "right"
+                                                                          : "left";
+    return "back " + hex(label.backColor()) + ", fore " + hex(label.foreColor()) + ", " +
+           (label.backStyle() == ui::BackStyle::Transparent ? "transparent" : "opaque") + ", " +
+           (label.borderStyle() == ui::BorderStyle::FixedSingle ? "border" : "no border") + ", " +
+           ausrichtung + ", " + schrift(label.font());
+}
+
+std::string aussehen(const ui::TextBox& box) {
+    return "max " + std::to_string(box.maxLength()) + ", " + schrift(box.font());
+}
+
+struct Entwurf {
+    const char* name;
+    std::string (*ist)(const frmZahlenreigen&);
+    const char* soll;
+};
+
+class DesignLooks : public Sortierfenster, public ::testing::WithParamInterface<Entwurf> {};
+
+} // namespace
+
+TEST_P(DesignLooks, AreTheControlsOwn) {
+    starte("6");
+    EXPECT_EQ(GetParam().ist(*form), GetParam().soll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SortingWindow, DesignLooks,
+    ::testing::Values(
+        Entwurf{"lblInfo", [](const frmZahlenreigen& f) { return aussehen(f.lblInfo); },
+                "back 00FFFFFF, fore 80000012, opaque, border, left, 9.75"},
+        Entwurf{"lblTausch", [](const frmZahlenreigen& f) { return aussehen(f.lblTausch); },
+                "back 00FFFFFF, fore 80000012, opaque, border, centred, 9.75"},
+        Entwurf{"lblIdDark", [](const frmZahlenreigen& f) { return aussehen(f.lblId(0)); },
+                "back 8000000F, fore 80000012, transparent, no border, left, 8"},
+        Entwurf{"lblIdWhite", [](const frmZahlenreigen& f) { return aussehen(f.lblId(1)); },
+                "back 8000000F, fore 00FFFFFF, transparent, no border, left, 8"},
+        Entwurf{"lblElFirst", [](const frmZahlenreigen& f) { return aussehen(f.lblEl(1)); },
+                "back 00FFFFFF, fore 80000012, opaque, border, right, 9.75"},
+        Entwurf{"lblElCopy", [](const frmZahlenreigen& f) { return aussehen(f.lblEl(6)); },
+                "back 00FFFFFF, fore 80000012, opaque, border, right, 9.75"},
+        Entwurf{"lblSortiert", [](const frmZahlenreigen& f) { return aussehen(f.lblSortiert); },
+                "back 00C00000, fore 0000FFFF, opaque, no border, left, 9.75"},
+        Entwurf{"lblVergleich", [](const frmZahlenreigen& f) { return aussehen(f.lblVergleich); },
+                "back 0080FFFF, fore 000000FF, opaque, no border, right, 9.75"},
+        Entwurf{"txtElFirst", [](const frmZahlenreigen& f) { return aussehen(f.txtEl(1)); },
+                "max 9, 9.75"},
+        Entwurf{"txtElCopy", [](const frmZahlenreigen& f) { return aussehen(f.txtEl(6)); },
+                "max 9, 9.75"}),
+    [](const ::testing::TestParamInfo<Entwurf>& info) { return info.param.name; });

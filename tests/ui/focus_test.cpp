@@ -93,27 +93,33 @@ TEST_F(Focus, TheSelectionStaysInsideTheText) {
     EXPECT_EQ(txtA.selLength(), 0);
 }
 
-TEST_F(Focus, TypingKeepsAtMostTheMaximumLengthInWholeCharacters) {
+TEST_F(Focus, AnEditThatWouldOverfillTheBoxIsRefusedWholeCountedInCharacters) {
     struct Case {
         int maxLength;
+        const char* before;
         const char* typed;
         const char* kept;
     };
     const Case cases[] = {
-        {3, "abcdef", "abc"},
-        {3, "Grüße", "Grü"},
-        {2, "€€€€", "€€"},
-        {1, "😀😀", "😀"},
-        {4, "äöüß", "äöüß"},
-        {9, "Wumpi", "Wumpi"},
-        {0, "beliebig lang", "beliebig lang"},
+        {3, "ab", "abc", "abc"},
+        {3, "abc", "xabc", "abc"},
+        {3, "", "abcdef", ""},
+        {5, "Grüß", "Grüße", "Grüße"},
+        {2, "€", "€€€", "€"},
+        {1, "", "😀", "😀"},
+        {9, "123456789", "8123456789", "123456789"},
+        {0, "", "beliebig lang", "beliebig lang"},
+        // A longer text set in code may shrink, but not grow.
+        {3, "Wumpi", "Wumpi!", "Wumpi"},
+        {3, "Wumpi", "Wupi", "Wupi"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.typed);
+        txtA.setMaxLength(0);
+        txtA.setText(c.before);
         txtA.setMaxLength(c.maxLength);
         learner([&] { txtA.learnerEdit(c.typed, 100); });
         EXPECT_EQ(txtA.text(), c.kept);
-        EXPECT_EQ(txtA.selStart(), static_cast<int>(ui::characterCount(c.kept)));
     }
 }
 

@@ -9,12 +9,28 @@
 #include "ui/events.h"
 
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace ui {
 
 namespace {
 
-using PushButton = Focusing<QPushButton>;
+// The Alt key with a caption's letter presses the button at once, as on the classic desktop;
+// Qt would show it pressed first and click a moment later, so that a key typed in between
+// (the next Alt shortcut, say) went to the control that had the focus.
+class PushButton : public Focusing<QPushButton> {
+public:
+    using Focusing::Focusing;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return Focusing::event(event);
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+};
 
 PushButton* makeWidget(QtContainerPeer& container) {
     auto* widget = new PushButton(container.surface());

@@ -27,6 +27,7 @@ public:
     explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
 
     std::function<void()> onCloseBox;
+    std::function<void()> onMoved;
     // Whether the window system has put the window somewhere yet.
     bool placedBySystem() const { return placedBySystem_; }
 
@@ -41,6 +42,8 @@ protected:
         if (event->spontaneous())
             placedBySystem_ = true;
         QWidget::moveEvent(event);
+        if (auto moved = onMoved)
+            moved();
     }
 
 private:
@@ -86,6 +89,7 @@ QtFormPeer::QtFormPeer(Form& form, const TwipsScale& scale) : form_(form), scale
     window_ = window;
     window->setWindowTitle(toQString(form.caption()));
     window->onCloseBox = [&form] { deliverLearnerEvent([&form] { form.learnerClose(); }); };
+    window->onMoved = [this] { followTheWindow(); };
     menuBar_ = new QMenuBar(window);
     // The bar belongs to the window, whatever the desktop does with menus.
     menuBar_->setNativeMenuBar(false);
@@ -103,6 +107,7 @@ QtFormPeer::~QtFormPeer() {
     if (!window_)
         return;
     static_cast<FormWindow*>(window_.data())->onCloseBox = nullptr;
+    static_cast<FormWindow*>(window_.data())->onMoved = nullptr;
     window_->hide();
     window_->deleteLater();
 }
@@ -123,11 +128,7 @@ void QtFormPeer::update(Property property) {
         window_->setWindowTitle(toQString(form_.caption()));
         break;
     case Property::Left:
-        leftByCode_ = true;
-        place();
-        break;
     case Property::Top:
-        topByCode_ = true;
         place();
         break;
     case Property::Width:
@@ -139,9 +140,15 @@ void QtFormPeer::update(Property property) {
         break;
     case Property::Visible:
         if (form_.visible()) {
-            place();
+            if (shownOnce_) {
+                returnToThePlace();
+            } else {
+                place();
+                shownOnce_ = true;
+            }
             window_->show();
         } else {
+            followTheWindow();
             window_->hide();
         }
         break;
@@ -178,7 +185,7 @@ void QtFormPeer::layOut() {
 }
 
 void QtFormPeer::place() {
-    if (!leftByCode_ && !topByCode_)
+    if (!form_.leftSetByCode() && !form_.topSetByCode())
         return;
     // An edge the code never set stays where the window system put it; before it has put the
     // window anywhere, the window comes up in the middle of the screen along that edge.
@@ -187,14 +194,34 @@ void QtFormPeer::place() {
     QRect screen(0, 0, frame.width(), frame.height());
     if (QScreen* primary = QGuiApplication::primaryScreen())
         screen = primary->availableGeometry();
-    const bool known = window->isVisible() && window->placedBySystem();
-    const int x = leftByCode_ ? scale_.toPixelsX(form_.left())
-                  : known     ? frame.x()
-                              : screen.x() + (screen.width() - frame.width()) / 2;
-    const int y = topByCode_ ? scale_.toPixelsY(form_.top())
-                  : known    ? frame.y()
-                             : screen.y() + (screen.height() - frame.height()) / 2;
+    const bool known = window->placedBySystem() || followedTheWindow_;
+    const int x = form_.leftSetByCode() ? scale_.toPixelsX(form_.left())
+                  : known               ? frame.x()
+                                        : screen.x() + (screen.width() - frame.width()) / 2;
+    const int y = form_.topSetByCode() ? scale_.toPixelsY(form_.top())
+                  : known              ? frame.y()
+                                       : screen.y() + (screen.height() - frame.height()) / 2;
     window->move(x, y);
+}
+
+void QtFormPeer::returnToThePlace() {
+    window_->move(scale_.toPixelsX(form_.left()), scale_.toPixelsY(form_.top()));
+}
+
+void QtFormPeer::followTheWindow() {
+    if (!window_ || !shownOnce_)
+        return;
+    // An edge that stands where the model says keeps the model's exact twips.
+    const QPoint at = window_->pos();
+    const float left = at.x() == scale_.toPixelsX(form_.left())
+                           ? form_.left()
+                           : static_cast<float>(at.x()) * scale_.x;
+    const float top = at.y() == scale_.toPixelsY(form_.top())
+                          ? form_.top()
+                          : static_cast<float>(at.y()) * scale_.y;
+    if (left != form_.left() || top != form_.top())
+        followedTheWindow_ = true;
+    form_.followMove(left, top);
 }
 
 void QtFormPeer::showIcon() {

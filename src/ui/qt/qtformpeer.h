@@ -32,7 +32,13 @@ public:
 
 private:
     void layOut();
+    // Moves the window to the edges the code has set; the others stay where the window system
+    // put it.
     void place();
+    // Every showing after the first: where the model says, which follows the learner's moves.
+    void returnToThePlace();
+    // Left and Top follow a move of the learner or the window system.
+    void followTheWindow();
     void showIcon();
     void showFocus();
 
@@ -41,8 +47,9 @@ private:
     QPointer<QWidget> window_;
     QPointer<QMenuBar> menuBar_;
     QPointer<Surface> client_;
-    bool leftByCode_ = false;
-    bool topByCode_ = false;
+    bool shownOnce_ = false;
+    // Left and Top have taken a place of the window's, so the window stands somewhere known.
+    bool followedTheWindow_ = false;
 };
 
 } // namespace ui

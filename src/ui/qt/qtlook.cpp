@@ -37,6 +37,9 @@ QFont toQFont(const Font& font) {
     const double points = font.points > 0 ? std::min(font.points, 1000.0) : defaultFont().points;
     result.setPointSizeF(points);
     result.setBold(font.bold);
+    // Whole-pixel glyph advances, as the classic bitmap face had at 96 dpi: the captions then
+    // run as narrow on every platform of Qt's, and "optimiert" fits its option.
+    result.setHintingPreference(QFont::PreferFullHinting);
     return result;
 }
 
