@@ -80,6 +80,11 @@ double Process::cpuSeconds() const {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+void Process::signal(int number) {
+    if (pid_ > 0)
+        kill(pid_, number);
+}
+
 std::vector<std::string> environmentWithout(std::initializer_list<std::string> names) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
@@ -263,6 +268,20 @@ void Screen::close(unsigned long window) {
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &message);
     XSync(display, False);
+}
+
+void Screen::destroy(unsigned long window) {
+    XDestroyWindow(asDisplay(display_), window);
+    XSync(asDisplay(display_), False);
+}
+
+bool Screen::shutDown() {
+    if (xvfb_.id() <= 0)
+        return false;
+    XCloseDisplay(asDisplay(display_));
+    display_ = nullptr;
+    xvfb_.signal(SIGTERM);
+    return xvfb_.waitForExit(10s).has_value();
 }
 
 } // namespace desktop

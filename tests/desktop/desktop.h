@@ -27,6 +27,8 @@ public:
     pid_t id() const { return pid_; }
     // Processor time used so far, user and system, in seconds.
     double cpuSeconds() const;
+    // Sends the process a signal, as kill(1) does.
+    void signal(int number);
 
 private:
     pid_t pid_ = -1;
@@ -61,6 +63,11 @@ public:
     void press(const std::string& key, bool withAlt = false);
     // Asks the window to close, as its close box does.
     void close(unsigned long window);
+    // Destroys the window outright, as xdotool windowclose does, without asking its program.
+    void destroy(unsigned long window);
+    // Ends the private Xvfb, so that every program on it loses its connection. False when the
+    // display is not ours to end.
+    bool shutDown();
 
 private:
     Process xvfb_;

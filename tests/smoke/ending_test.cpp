@@ -1,0 +1,164 @@
+// Whatever ends the real program from outside (a signal, its window destroyed, the X server
+// gone) ends it as "&Ende" does, with one line on stderr that says why; it never lives on
+// without a window.
+#include "desktop/desktop.h"
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The lines of our own among what the program wrote to stderr; Qt's warnings are not ours.
+std::vector<std::string> ownLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        if (line.rfind("zahlenreigen:", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+// The program on a private screen with its error output caught.
+class ProgramEndedFromOutside : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::string why = screen.open(); !why.empty()) {
+            if (why.find("not installed") != std::string::npos)
+                GTEST_SKIP() << why;
+            FAIL() << why;
+        }
+        int pipeEnds[2];
+        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+        errors = pipeEnds[0];
+        auto environment =
+            desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+        environment.push_back("DISPLAY=" + screen.name());
+        ASSERT_TRUE(program.start({ZR_PROGRAM}, environment, pipeEnds[1]));
+        close(pipeEnds[1]);
+        prompt = screen.waitForWindow("Festlegung");
+        ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
+    }
+
+    void TearDown() override {
+        if (errors >= 0)
+            close(errors);
+    }
+
+    unsigned long answerWithTheDefault() {
+        screen.focus(prompt);
+        screen.press("Return");
+        return screen.waitForWindow("Bubblesort (Demo)");
+    }
+
+    // The exit status, once the program has ended, and what it wrote to stderr.
+    std::optional<int> waitForTheEnd() {
+        const auto status = program.waitForExit(15s);
+        if (status) {
+            char buffer[512];
+            for (ssize_t n; (n = read(errors, buffer, sizeof buffer)) > 0;)
+                errorOutput.append(buffer, static_cast<std::size_t>(n));
+        }
+        return status;
+    }
+
+    desktop::Screen screen;
+    desktop::Process program;
+    unsigned long prompt = 0;
+    int errors = -1;
+    std::string errorOutput;
+};
+
+struct OutsideCause {
+    const char* name;
+    std::function<void(desktop::Screen&, desktop::Process&, unsigned long window)> act;
+    // What the line on stderr names; empty where the learner chose to end.
+    const char* line;
+};
+
+void PrintTo(const OutsideCause& cause, std::ostream* out) {
+    *out << cause.name;
+}
+
+class EndedInTheSortingWindow : public ProgramEndedFromOutside,
+                                public ::testing::WithParamInterface<OutsideCause> {};
+
+TEST_P(EndedInTheSortingWindow, EndsLikeEndeAndSaysWhyUnlessTheLearnerChose) {
+    const auto window = answerWithTheDefault();
+    ASSERT_NE(window, 0u) << "the sorting window did not show";
+
+    GetParam().act(screen, program, window);
+
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    const auto lines = ownLines(errorOutput);
+    if (*GetParam().line == '\0') {
+        EXPECT_TRUE(lines.empty()) << errorOutput;
+    } else {
+        ASSERT_EQ(lines.size(), 1u) << errorOutput;
+        EXPECT_NE(lines[0].find(GetParam().line), std::string::npos) << lines[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EndedInTheSortingWindow,
+    ::testing::Values(
+        OutsideCause{"ClosedByItsCloseBox",
+                     [](desktop::Screen& s, desktop::Process&, unsigned long w) { s.close(w); },
+                     ""},
+        OutsideCause{"DestroyedFromOutside",
+                     [](desktop::Screen& s, desktop::Process&, unsigned long w) { s.destroy(w); },
+                     "destroyed"},
+        OutsideCause{
+            "Sigterm",
+            [](desktop::Screen&, desktop::Process& p, unsigned long) { p.signal(SIGTERM); },
+            "SIGTERM"},
+        OutsideCause{"Sigint",
+                     [](desktop::Screen&, desktop::Process& p, unsigned long) { p.signal(SIGINT); },
+                     "SIGINT"},
+        OutsideCause{"SigtermInTheMiddleOfASort",
+                     [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
+                         s.focus(w);
+                         s.press("s", true); // "&Sortieren"
+                         std::this_thread::sleep_for(500ms);
+                         p.signal(SIGTERM);
+                     },
+                     "SIGTERM"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramEndedFromOutside, SigtermEndsItWhileTheCountPromptIsOpen) {
+    program.signal(SIGTERM);
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
+}
+
+TEST_F(ProgramEndedFromOutside, ACountPromptDestroyedFromOutsideEndsIt) {
+    screen.destroy(prompt);
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
+}
+
+TEST_F(ProgramEndedFromOutside, ALostXServerEndsItWithALine) {
+    ASSERT_NE(answerWithTheDefault(), 0u);
+    if (!screen.shutDown())
+        GTEST_SKIP() << "the display is not a private one that the test may end";
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    // Qt ends the program at once when its connection breaks: a failure, not a choice.
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(errorOutput.find("X11 connection broke"), std::string::npos) << errorOutput;
+}
