@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,7 +32,10 @@ std::vector<std::string> ownLines(const std::string& output) {
 // The program on a private screen with its error output caught.
 class ProgramEndedFromOutside : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start({}); }
+
+    // Starts the program with these variables added to its environment.
+    void start(const std::vector<std::string>& extra) {
         if (std::string why = screen.open(); !why.empty()) {
             if (why.find("not installed") != std::string::npos)
                 GTEST_SKIP() << why;
@@ -43,6 +47,12 @@ protected:
         auto environment =
             desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
         environment.push_back("DISPLAY=" + screen.name());
+        for (const std::string& variable : extra) {
+            const std::string name = variable.substr(0, variable.find('=') + 1);
+            std::erase_if(environment,
+                          [&](const std::string& entry) { return entry.rfind(name, 0) == 0; });
+            environment.push_back(variable);
+        }
         ASSERT_TRUE(program.start({ZR_PROGRAM}, environment, pipeEnds[1]));
         close(pipeEnds[1]);
         prompt = screen.waitForWindow("Festlegung");
@@ -152,7 +162,17 @@ TEST_F(ProgramEndedFromOutside, ACountPromptDestroyedFromOutsideEndsIt) {
     EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
 }
 
-TEST_F(ProgramEndedFromOutside, ALostXServerEndsItWithALine) {
+class ProgramLosingItsXServer : public ProgramEndedFromOutside {
+protected:
+    // Qt ends the program with exit() deep inside its event loop, where nothing is freed by
+    // design: a leak check there would only report the libraries' caches.
+    void SetUp() override {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        start({"ASAN_OPTIONS=" + std::string(options ? options : "") + ":detect_leaks=0"});
+    }
+};
+
+TEST_F(ProgramLosingItsXServer, EndsAtOnceWithALine) {
     ASSERT_NE(answerWithTheDefault(), 0u);
     if (!screen.shutDown())
         GTEST_SKIP() << "the display is not a private one that the test may end";
