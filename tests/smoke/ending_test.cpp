@@ -17,6 +17,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The program built beside the tests, or the one the environment names (an installed one).
+std::string programUnderTest() {
+    const char* named = std::getenv("ZR_PROGRAM_UNDER_TEST");
+    return named && *named ? named : ZR_PROGRAM;
+}
+
 // The lines of our own among what the program wrote to stderr; Qt's warnings are not ours.
 std::vector<std::string> ownLines(const std::string& output) {
     std::vector<std::string> lines;
@@ -53,7 +59,7 @@ protected:
                           [&](const std::string& entry) { return entry.rfind(name, 0) == 0; });
             environment.push_back(variable);
         }
-        ASSERT_TRUE(program.start({ZR_PROGRAM}, environment, pipeEnds[1]));
+        ASSERT_TRUE(program.start({programUnderTest()}, environment, pipeEnds[1]));
         close(pipeEnds[1]);
         prompt = screen.waitForWindow("Festlegung");
         ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
