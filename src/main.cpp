@@ -1,6 +1,7 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
+#include "ui/qt/qtexitnotice.h"
 #include "ui/qt/qtlook.h"
 #include "ui/qt/qtplatform.h"
 #include "ui/qt/qtsignalwatch.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    ui::QtExitNotice exitNotice;
     ui::useTheProgramsLook();
 
     ui::QtPlatform platform;

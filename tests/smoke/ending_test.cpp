@@ -186,5 +186,7 @@ TEST_F(ProgramLosingItsXServer, EndsAtOnceWithALine) {
     ASSERT_TRUE(status) << "the program lives on";
     // Qt ends the program at once when its connection breaks: a failure, not a choice.
     EXPECT_NE(*status, 0);
-    EXPECT_NE(errorOutput.find("X11 connection broke"), std::string::npos) << errorOutput;
+    const auto lines = ownLines(errorOutput);
+    ASSERT_EQ(lines.size(), 1u) << errorOutput;
+    EXPECT_NE(lines[0].find("display is lost"), std::string::npos) << lines[0];
 }
