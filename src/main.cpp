@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -21,22 +22,33 @@ bool isSet(const char* name) {
 
 constexpr int kUsageError = 2;
 
+bool isOneOf(const char* argument, std::initializer_list<const char*> options) {
+    for (const char* option : options)
+        if (std::strcmp(argument, option) == 0)
+            return true;
+    return false;
+}
+
 // The program takes no arguments; the two options that every program answers are served
 // before any display is needed. Returns the exit status, or -1 to go on.
 int answerTheCommandLine(int argc, char* argv[]) {
     if (argc < 2)
         return -1;
     const char* option = argv[1];
-    if (argc == 2 && std::strcmp(option, "--version") == 0) {
+    if (argc == 2 && isOneOf(option, {"--version"})) {
         std::puts("zahlenreigen " ZR_VERSION);
         return 0;
     }
-    if (argc == 2 && (std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0)) {
+    if (argc == 2 && isOneOf(option, {"--help", "-h"})) {
         std::puts("Usage: zahlenreigen [--help | --version]\n"
                   "Shows step by step, in German, how bubble sort works.");
         return 0;
     }
-    std::fprintf(stderr, "zahlenreigen: unknown option '%s'; try zahlenreigen --help\n", option);
+    const bool knownFirst = isOneOf(option, {"--version", "--help", "-h"});
+    const char* unexpected = knownFirst ? argv[2] : option;
+    std::fprintf(stderr, "zahlenreigen: %s '%s'; try zahlenreigen --help\n",
+                 unexpected[0] == '-' && !knownFirst ? "unknown option" : "unexpected argument",
+                 unexpected);
     return kUsageError;
 }
 

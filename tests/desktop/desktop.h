@@ -34,6 +34,16 @@ private:
     pid_t pid_ = -1;
 };
 
+// What a program that ran to its end wrote, and its exit status; no status if it did not end
+// within the time.
+struct Run {
+    std::optional<int> status;
+    std::string output, errors;
+};
+Run runToTheEnd(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& environment,
+                std::chrono::milliseconds limit = std::chrono::seconds(10));
+
 // The environment of this process without the named variables.
 std::vector<std::string> environmentWithout(std::initializer_list<std::string> names);
 bool onPath(const std::string& program);
