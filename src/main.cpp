@@ -58,9 +58,11 @@ int main(int argc, char* argv[]) {
     if (const int status = answerTheCommandLine(argc, argv); status >= 0)
         return status;
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
-        std::fputs("zahlenreigen: no display found; start it on a desktop, or headless with: "
-                   "xvfb-run build/zahlenreigen\n",
-                   stderr);
+        // The way it was started, so the advice fits a build tree and an installed program.
+        std::fprintf(stderr,
+                     "zahlenreigen: no display found; start it on a desktop, or headless with: "
+                     "xvfb-run %s\n",
+                     argv[0]);
         return 1;
     }
     QApplication app(argc, argv);

@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideCause{"Sigint",
                      [](desktop::Screen&, desktop::Process& p, unsigned long) { p.signal(SIGINT); },
                      "SIGINT"},
+        OutsideCause{"SigintWhilePaused",
+                     [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
+                         s.focus(w);
+                         s.press("s", true); // "&Sortieren"
+                         std::this_thread::sleep_for(300ms);
+                         s.press("w", true); // "&Warten"
+                         std::this_thread::sleep_for(300ms);
+                         p.signal(SIGINT);
+                     },
+                     "SIGINT"},
         OutsideCause{"SigtermInTheMiddleOfASort",
                      [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
                          s.focus(w);
