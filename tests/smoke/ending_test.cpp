@@ -194,8 +194,8 @@ TEST_F(ProgramLosingItsXServer, EndsAtOnceWithALine) {
         GTEST_SKIP() << "the display is not a private one that the test may end";
     const auto status = waitForTheEnd();
     ASSERT_TRUE(status) << "the program lives on";
-    // Qt ends the program at once when its connection breaks: a failure, not a choice.
-    EXPECT_NE(*status, 0);
+    // Qt ends the program with exit(1) when its connection breaks: a failure, not a choice.
+    EXPECT_EQ(*status, 1);
     const auto lines = ownLines(errorOutput);
     ASSERT_EQ(lines.size(), 1u) << errorOutput;
     EXPECT_NE(lines[0].find("display is lost"), std::string::npos) << lines[0];
