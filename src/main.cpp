@@ -1,12 +1,17 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
+#include "ui/qt/qtexitnotice.h"
 #include "ui/qt/qtlook.h"
 #include "ui/qt/qtplatform.h"
+#include "ui/qt/qtsignalwatch.h"
+#include "ui/qt/qtwindowwatch.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -15,19 +20,59 @@ bool isSet(const char* name) {
     return value && *value;
 }
 
+constexpr int kUsageError = 2;
+
+bool isOneOf(const char* argument, std::initializer_list<const char*> options) {
+    for (const char* option : options)
+        if (std::strcmp(argument, option) == 0)
+            return true;
+    return false;
+}
+
+// The program takes no arguments; the two options that every program answers are served
+// before any display is needed. Returns the exit status, or -1 to go on.
+int answerTheCommandLine(int argc, char* argv[]) {
+    if (argc < 2)
+        return -1;
+    const char* option = argv[1];
+    if (argc == 2 && isOneOf(option, {"--version"})) {
+        std::puts("zahlenreigen " ZR_VERSION);
+        return 0;
+    }
+    if (argc == 2 && isOneOf(option, {"--help", "-h"})) {
+        std::puts("Usage: zahlenreigen [--help | --version]\n"
+                  "Shows step by step, in German, how bubble sort works.");
+        return 0;
+    }
+    const bool knownFirst = isOneOf(option, {"--version", "--help", "-h"});
+    const char* unexpected = knownFirst ? argv[2] : option;
+    std::fprintf(stderr, "zahlenreigen: %s '%s'; try zahlenreigen --help\n",
+                 unexpected[0] == '-' && !knownFirst ? "unknown option" : "unexpected argument",
+                 unexpected);
+    return kUsageError;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int status = answerTheCommandLine(argc, argv); status >= 0)
+        return status;
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
-        std::fputs("zahlenreigen: no display found; start it on a desktop, or headless with: "
-                   "xvfb-run build/zahlenreigen\n",
-                   stderr);
+        // The way it was started, so the advice fits a build tree and an installed program.
+        std::fprintf(stderr,
+                     "zahlenreigen: no display found; start it on a desktop, or headless with: "
+                     "xvfb-run %s\n",
+                     argv[0]);
         return 1;
     }
     QApplication app(argc, argv);
+    ui::QtExitNotice exitNotice;
     ui::useTheProgramsLook();
 
     ui::QtPlatform platform;
+    // SIGTERM, SIGINT and a window destroyed from outside end the program as "&Ende" does.
+    ui::QtSignalWatch signalWatch;
+    ui::QtWindowWatch windowWatch;
     // The sorting window is the start-up window: showing it loads it, and its load reaction
     // asks for the row.
     frmZahlenreigen sortierfenster;

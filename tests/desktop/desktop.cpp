@@ -80,6 +80,76 @@ double Process::cpuSeconds() const {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+void Process::signal(int number) {
+    if (pid_ > 0)
+        kill(pid_, number);
+}
+
+Run runToTheEnd(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& environment, std::chrono::milliseconds limit) {
+    Run run;
+    int output[2], errors[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return run;
+    if (pipe2(errors, O_CLOEXEC) != 0) {
+        close(output[0]);
+        close(output[1]);
+        return run;
+    }
+    std::vector<char*> argv, envp;
+    for (const auto& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, errors[1], STDERR_FILENO);
+    pid_t pid = -1;
+    const bool started =
+        posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    close(output[1]);
+    close(errors[1]);
+    // Both pipes are read as they fill, so a talkative program cannot block on a full one.
+    const auto end = std::chrono::steady_clock::now() + limit;
+    pollfd ends[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    std::string* texts[2] = {&run.output, &run.errors};
+    int open = started ? 2 : 0;
+    while (open > 0 && std::chrono::steady_clock::now() < end) {
+        if (poll(ends, 2, 100) <= 0)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            if (ends[i].fd < 0 || !(ends[i].revents & (POLLIN | POLLHUP)))
+                continue;
+            char buffer[512];
+            const ssize_t n = read(ends[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                texts[i]->append(buffer, static_cast<std::size_t>(n));
+            } else {
+                ends[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    close(output[0]);
+    close(errors[0]);
+    if (!started)
+        return run;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return run;
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
 std::vector<std::string> environmentWithout(std::initializer_list<std::string> names) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
@@ -295,6 +365,20 @@ void Screen::close(unsigned long window) {
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &message);
     XSync(display, False);
+}
+
+void Screen::destroy(unsigned long window) {
+    XDestroyWindow(asDisplay(display_), window);
+    XSync(asDisplay(display_), False);
+}
+
+bool Screen::shutDown() {
+    if (xvfb_.id() <= 0)
+        return false;
+    XCloseDisplay(asDisplay(display_));
+    display_ = nullptr;
+    xvfb_.signal(SIGTERM);
+    return xvfb_.waitForExit(10s).has_value();
 }
 
 } // namespace desktop

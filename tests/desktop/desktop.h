@@ -28,10 +28,22 @@ public:
     pid_t id() const { return pid_; }
     // Processor time used so far, user and system, in seconds.
     double cpuSeconds() const;
+    // Sends the process a signal, as kill(1) does.
+    void signal(int number);
 
 private:
     pid_t pid_ = -1;
 };
+
+// What a program that ran to its end wrote, and its exit status; no status if it did not end
+// within the time.
+struct Run {
+    std::optional<int> status;
+    std::string output, errors;
+};
+Run runToTheEnd(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& environment,
+                std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // The environment of this process without the named variables.
 std::vector<std::string> environmentWithout(std::initializer_list<std::string> names);
@@ -70,6 +82,11 @@ public:
     void press(const std::string& key, bool withAlt = false);
     // Asks the window to close, as its close box does.
     void close(unsigned long window);
+    // Destroys the window outright, as xdotool windowclose does, without asking its program.
+    void destroy(unsigned long window);
+    // Ends the private Xvfb, so that every program on it loses its connection. False when the
+    // display is not ours to end.
+    bool shutDown();
 
 private:
     Process xvfb_;

@@ -14,7 +14,8 @@ TEST_F(Grafikfenster, OpensAsADialogWithoutControlBoxAndSixButtonsBelowThePictur
     EXPECT_FALSE(g.controlBox());
     EXPECT_FALSE(g.minButton());
     EXPECT_FALSE(g.maxButton());
-    EXPECT_FALSE(g.placedByCode());
+    EXPECT_FALSE(g.leftSetByCode());
+    EXPECT_FALSE(g.topSetByCode());
     EXPECT_TRUE(g.menuBar().empty());
     EXPECT_EQ(g.picAnzeige.backColor(), 0x00C0FFC0u);
     EXPECT_FLOAT_EQ(g.picAnzeige.width(), 10575);

@@ -1,0 +1,20 @@
+#include "qtendfromoutside.h"
+
+#include "ui/events.h"
+#include "ui/platform.h"
+
+#include <cstdio>
+
+namespace ui {
+
+void endProgramFromOutside(const std::string& why) {
+    if (platform().ended())
+        return;
+    std::fprintf(stderr, "zahlenreigen: %s, so the program ends.\n", why.c_str());
+    std::fflush(stderr);
+    // Through the learner's door, so that an animation under way unwinds as it does for
+    // "&Ende" and nothing escapes into the event loop.
+    deliverLearnerEvent([] { platform().endProgram(); });
+}
+
+} // namespace ui

@@ -1,0 +1,202 @@
+// Whatever ends the real program from outside (a signal, its window destroyed, the X server
+// gone) ends it as "&Ende" does, with one line on stderr that says why; it never lives on
+// without a window.
+#include "desktop/desktop.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The program built beside the tests, or the one the environment names (an installed one).
+std::string programUnderTest() {
+    const char* named = std::getenv("ZR_PROGRAM_UNDER_TEST");
+    return named && *named ? named : ZR_PROGRAM;
+}
+
+// The lines of our own among what the program wrote to stderr; Qt's warnings are not ours.
+std::vector<std::string> ownLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        if (line.rfind("zahlenreigen:", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+// The program on a private screen with its error output caught.
+class ProgramEndedFromOutside : public ::testing::Test {
+protected:
+    void SetUp() override { start({}); }
+
+    // Starts the program with these variables added to its environment.
+    void start(const std::vector<std::string>& extra) {
+        if (std::string why = screen.open(); !why.empty()) {
+            if (why.find("not installed") != std::string::npos)
+                GTEST_SKIP() << why;
+            FAIL() << why;
+        }
+        int pipeEnds[2];
+        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+        errors = pipeEnds[0];
+        auto environment =
+            desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+        environment.push_back("DISPLAY=" + screen.name());
+        for (const std::string& variable : extra) {
+            const std::string name = variable.substr(0, variable.find('=') + 1);
+            std::erase_if(environment,
+                          [&](const std::string& entry) { return entry.rfind(name, 0) == 0; });
+            environment.push_back(variable);
+        }
+        ASSERT_TRUE(program.start({programUnderTest()}, environment, pipeEnds[1]));
+        close(pipeEnds[1]);
+        prompt = screen.waitForWindow("Festlegung");
+        ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
+    }
+
+    void TearDown() override {
+        if (errors >= 0)
+            close(errors);
+    }
+
+    unsigned long answerWithTheDefault() {
+        screen.focus(prompt);
+        screen.press("Return");
+        return screen.waitForWindow("Bubblesort (Demo)");
+    }
+
+    // The exit status, once the program has ended, and what it wrote to stderr.
+    std::optional<int> waitForTheEnd() {
+        const auto status = program.waitForExit(15s);
+        if (status) {
+            char buffer[512];
+            for (ssize_t n; (n = read(errors, buffer, sizeof buffer)) > 0;)
+                errorOutput.append(buffer, static_cast<std::size_t>(n));
+        }
+        return status;
+    }
+
+    desktop::Screen screen;
+    desktop::Process program;
+    unsigned long prompt = 0;
+    int errors = -1;
+    std::string errorOutput;
+};
+
+struct OutsideCause {
+    const char* name;
+    std::function<void(desktop::Screen&, desktop::Process&, unsigned long window)> act;
+    // What the line on stderr names; empty where the learner chose to end.
+    const char* line;
+};
+
+void PrintTo(const OutsideCause& cause, std::ostream* out) {
+    *out << cause.name;
+}
+
+class EndedInTheSortingWindow : public ProgramEndedFromOutside,
+                                public ::testing::WithParamInterface<OutsideCause> {};
+
+TEST_P(EndedInTheSortingWindow, EndsLikeEndeAndSaysWhyUnlessTheLearnerChose) {
+    const auto window = answerWithTheDefault();
+    ASSERT_NE(window, 0u) << "the sorting window did not show";
+
+    GetParam().act(screen, program, window);
+
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    const auto lines = ownLines(errorOutput);
+    if (*GetParam().line == '\0') {
+        EXPECT_TRUE(lines.empty()) << errorOutput;
+    } else {
+        ASSERT_EQ(lines.size(), 1u) << errorOutput;
+        EXPECT_NE(lines[0].find(GetParam().line), std::string::npos) << lines[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EndedInTheSortingWindow,
+    ::testing::Values(
+        OutsideCause{"ClosedByItsCloseBox",
+                     [](desktop::Screen& s, desktop::Process&, unsigned long w) { s.close(w); },
+                     ""},
+        OutsideCause{"DestroyedFromOutside",
+                     [](desktop::Screen& s, desktop::Process&, unsigned long w) { s.destroy(w); },
+                     "destroyed"},
+        OutsideCause{
+            "Sigterm",
+            [](desktop::Screen&, desktop::Process& p, unsigned long) { p.signal(SIGTERM); },
+            "SIGTERM"},
+        OutsideCause{"Sigint",
+                     [](desktop::Screen&, desktop::Process& p, unsigned long) { p.signal(SIGINT); },
+                     "SIGINT"},
+        OutsideCause{"SigintWhilePaused",
+                     [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
+                         s.focus(w);
+                         s.press("s", true); // "&Sortieren"
+                         std::this_thread::sleep_for(300ms);
+                         s.press("w", true); // "&Warten"
+                         std::this_thread::sleep_for(300ms);
+                         p.signal(SIGINT);
+                     },
+                     "SIGINT"},
+        OutsideCause{"SigtermInTheMiddleOfASort",
+                     [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
+                         s.focus(w);
+                         s.press("s", true); // "&Sortieren"
+                         std::this_thread::sleep_for(500ms);
+                         p.signal(SIGTERM);
+                     },
+                     "SIGTERM"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramEndedFromOutside, SigtermEndsItWhileTheCountPromptIsOpen) {
+    program.signal(SIGTERM);
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
+}
+
+TEST_F(ProgramEndedFromOutside, ACountPromptDestroyedFromOutsideEndsIt) {
+    screen.destroy(prompt);
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
+}
+
+class ProgramLosingItsXServer : public ProgramEndedFromOutside {
+protected:
+    // Qt ends the program with exit() deep inside its event loop, where nothing is freed by
+    // design: a leak check there would only report the libraries' caches.
+    void SetUp() override {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        start({"ASAN_OPTIONS=" + std::string(options ? options : "") + ":detect_leaks=0"});
+    }
+};
+
+TEST_F(ProgramLosingItsXServer, EndsAtOnceWithALine) {
+    ASSERT_NE(answerWithTheDefault(), 0u);
+    if (!screen.shutDown())
+        GTEST_SKIP() << "the display is not a private one that the test may end";
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    // Qt ends the program with exit(1) when its connection breaks: a failure, not a choice.
+    EXPECT_EQ(*status, 1);
+    const auto lines = ownLines(errorOutput);
+    ASSERT_EQ(lines.size(), 1u) << errorOutput;
+    EXPECT_NE(lines[0].find("display is lost"), std::string::npos) << lines[0];
+}
