@@ -30,6 +30,9 @@ QtControlPeer::~QtControlPeer() {
         focusHook_->onFocusIn = nullptr;
     if (!widget_)
         return;
+    // The derived peer is gone already: what the widget signals from here on, as it loses the
+    // focus, must not reach it.
+    QObject::disconnect(widget_, nullptr, &connections_, nullptr);
     // Hiding a widget with the focus would hand it on and run a reaction from here.
     QWidget* focused = QApplication::focusWidget();
     if (focused && (focused == widget_ || widget_->isAncestorOf(focused)))

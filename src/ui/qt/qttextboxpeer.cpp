@@ -110,8 +110,14 @@ QtTextBoxPeer::QtTextBoxPeer(TextBox& box, QtContainerPeer& container, const Twi
 }
 
 QtTextBoxPeer::~QtTextBoxPeer() {
-    if (QWidget* edit = widget())
-        widgetOf(edit).showModelSelection = nullptr;
+    if (QWidget* widget = this->widget()) {
+        LineEdit& edit = widgetOf(widget);
+        edit.showModelSelection = nullptr;
+        // The box may be going too: the focus it loses from here on asks nothing of it.
+        QValidator* limit = const_cast<QValidator*>(edit.validator());
+        edit.setValidator(nullptr);
+        delete limit;
+    }
 }
 
 void QtTextBoxPeer::updateContent(Property property) {
