@@ -30,7 +30,8 @@ public:
 protected:
     void deliverPendingEvents() override;
     void waitAndDeliverEvents() override;
-    void suspend(std::uint32_t milliseconds) override;
+    std::int64_t clockNanoseconds() const override;
+    void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) override;
     void quitEventLoop() override;
 
 private:
