@@ -192,8 +192,9 @@ void measureSortWindow(MeasuredPlatform& platform, Report& report, std::int64_t 
     const double startupMb = peakResidentMegabytes();
 
     report.line("Sorting window, descending rows of five-digit numbers at \"schnell\"");
-    report.line(format("%-24s %7s %7s %7s %7s %7s %8s %6s %10s", "run", "cells", "wall s", "tick s",
-                       "ratio", "steps", "missed %", "cpu %", "s per pair"));
+    report.line(format("%-18s %5s %7s %7s %7s %6s %8s %6s %10s %9s %9s", "run", "cells", "wall s",
+                       "tick s", "ratio", "steps", "missed %", "cpu %", "s per pair", "yield ms",
+                       "yield p99"));
     struct Run {
         int cells;
         Mode mode;
@@ -213,10 +214,11 @@ void measureSortWindow(MeasuredPlatform& platform, Report& report, std::int64_t 
             std::exit(1);
         }
         const int pairs = run.cells * (run.cells - 1) / 2;
-        report.line(format("%-24s %7d %7.2f %7.2f %7.4f %7ld %8.2f %6.2f %10.3f", nameOf(run.mode),
-                           run.cells, timing.wallMs / 1000, timing.tickMs / 1000, timing.ratio(),
-                           timing.steps, timing.steps ? 100.0 * timing.missed / timing.steps : 0,
-                           timing.cpuPct, timing.wallMs / 1000 / pairs));
+        report.line(format("%-18s %5d %7.2f %7.2f %7.4f %6ld %8.2f %6.2f %10.3f %9.3f %9.3f",
+                           nameOf(run.mode), run.cells, timing.wallMs / 1000, timing.tickMs / 1000,
+                           timing.ratio(), timing.steps,
+                           timing.steps ? 100.0 * timing.missed / timing.steps : 0, timing.cpuPct,
+                           timing.wallMs / 1000 / pairs, timing.yieldMeanMs, timing.yieldP99Ms));
         if (std::abs(timing.ratio() - 1) > std::abs(worstRatio - 1))
             worstRatio = timing.ratio();
         worstCpu = std::max(worstCpu, timing.cpuPct);
@@ -232,7 +234,7 @@ void measureSortWindow(MeasuredPlatform& platform, Report& report, std::int64_t 
                        "%.2f %%, idle %.2f %% (3 s each)",
                        worstCpu, paused, idle));
     report.line(format("start-up, main to the sorting window shown: %.0f ms", startupMs));
-    report.line(format("peak resident memory: %.1f MB after start-up, %.1f MB after 12 cells",
+    report.line(format("peak resident memory: %.1f MB after start-up, %.1f MB after the sorts",
                        startupMb, sortedMb));
 
     report.figure("ratio_sort", worstRatio, 4);
