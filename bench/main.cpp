@@ -5,6 +5,7 @@
 #include "report.h"
 #include "sortwindow_bench.h"
 #include "ui/qt/qtlook.h"
+#include "ui/qt/qtplatform.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
 
     // The program's main starts here: the display is there before it.
     const std::int64_t mainStarted = monotonicNanoseconds();
+    ui::prepareTheDisplayConnection();
     QApplication app(argc, argv);
     ui::useTheProgramsLook();
     bench::MeasuredPlatform platform;

@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    ui::prepareTheDisplayConnection();
     QApplication app(argc, argv);
     ui::useTheProgramsLook();
 

@@ -33,6 +33,15 @@ TwipsScale screenScale() {
 
 } // namespace
 
+void prepareTheDisplayConnection() {
+    // Through shared memory, Qt waits for a reply of the X server before it paints over what it
+    // handed the server a step before, and a sliding cell does that at every step: a round trip
+    // per step, as long as the server is slow. Sent over the connection, the few pixels of a
+    // step never wait. Remote displays have no shared memory anyway.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QtPlatform::QtPlatform() : scale_(screenScale()), renderer_(scale_) {
     // The kernel's default slack of 50 us would put every wake-up that much behind its tick.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);

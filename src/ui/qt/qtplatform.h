@@ -7,6 +7,9 @@
 
 namespace ui {
 
+// Settles how Qt talks to the display; called before the QApplication is made.
+void prepareTheDisplayConnection();
+
 // The platform of the real program. Made after the QApplication, on its thread; installs
 // itself while it lives.
 class QtPlatform : public Platform {
