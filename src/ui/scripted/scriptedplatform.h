@@ -63,7 +63,8 @@ public:
 
     // Work that takes this long between two sleeps, such as a slow repaint.
     void spend(double milliseconds) {
-        clock_ += static_cast<std::int64_t>(milliseconds * 1'000'000);
+        if (milliseconds > 0) // the clock never runs back
+            clock_ += static_cast<std::int64_t>(milliseconds * 1'000'000);
     }
 
     // --- the record ---
