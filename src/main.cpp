@@ -65,6 +65,7 @@ int main(int argc, char* argv[]) {
                      argv[0]);
         return 1;
     }
+    ui::prepareTheDisplayConnection();
     QApplication app(argc, argv);
     ui::QtExitNotice exitNotice;
     ui::useTheProgramsLook();

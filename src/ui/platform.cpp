@@ -36,6 +36,15 @@ void Platform::waitForEvents() {
     throwIfEnded();
 }
 
+void Platform::sleep(std::uint32_t milliseconds) {
+    const std::int64_t now = clockNanoseconds();
+    const std::int64_t wake =
+        milliseconds == 0
+            ? now
+            : firstTickAtOrAfter(now + static_cast<std::int64_t>(milliseconds) * 1'000'000);
+    suspendUntil(wake, milliseconds);
+}
+
 void Platform::endProgram() {
     if (!ended_) {
         ended_ = true;

@@ -11,6 +11,18 @@ class Renderer;
 // at once. Deliberately not a std::exception: nothing but the event boundary may catch it.
 struct ProgramEnded {};
 
+// The system timer of the classic desktop ticks 64 times a second.
+inline constexpr std::int64_t kTickNanoseconds = 15'625'000;
+
+// The first tick at or after `nanoseconds`, ticks counted from the clock's origin.
+constexpr std::int64_t firstTickAtOrAfter(std::int64_t nanoseconds) {
+    const std::int64_t ticks = nanoseconds / kTickNanoseconds;
+    const std::int64_t onTick = ticks * kTickNanoseconds;
+    if (onTick == nanoseconds)
+        return onTick;
+    return nanoseconds > 0 ? onTick + kTickNanoseconds : onTick;
+}
+
 // Help viewer commands.
 inline constexpr int kHelpContext = 1;
 inline constexpr int kHelpFinder = 11;
@@ -25,8 +37,11 @@ public:
     // Waits until at least one event has come and delivers it: a paused animation waits
     // here without using the processor.
     void waitForEvents();
-    // Suspends the thread; no event is handled meanwhile.
-    void sleep(std::uint32_t milliseconds) { suspend(milliseconds); }
+    // Suspends the thread; no event is handled meanwhile. As on the classic desktop, a sleep
+    // ends on the first tick of the system timer at or after its end, so every step of a
+    // motion lasts a whole tick and the beat does not depend on how long a repaint takes.
+    // Zero returns at once.
+    void sleep(std::uint32_t milliseconds);
 
     virtual float twipsPerPixelX() const = 0;
     virtual float twipsPerPixelY() const = 0;
@@ -58,7 +73,11 @@ public:
 protected:
     virtual void deliverPendingEvents() = 0;
     virtual void waitAndDeliverEvents() = 0;
-    virtual void suspend(std::uint32_t milliseconds) = 0;
+    // The platform's monotonic clock, in nanoseconds from its fixed origin.
+    virtual std::int64_t clockNanoseconds() const = 0;
+    // Suspends the thread until the clock reads `wake`, the tick that ends a sleep of
+    // `milliseconds`; for a sleep of 0 `wake` is now.
+    virtual void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) = 0;
     virtual void quitEventLoop() = 0;
 
 private:

@@ -53,8 +53,34 @@ TEST(Warten, SchlaeftErstUndLiefertDannDieAnstehendenEreignisse) {
     });
     Warten(4);
     EXPECT_EQ(sleepsImEreignis, 1u);
-    EXPECT_EQ(uhrImEreignis, 4);
+    EXPECT_EQ(uhrImEreignis, 15.625);
 }
+
+// Warten sleeps to the tick of the classic desktop's timer, 64 a second: the times the pass and
+// the motions ask for are whole ticks on the clock.
+struct Takte {
+    std::string name;
+    double ms;
+    int takte;
+};
+
+class WartenDauert : public ::testing::TestWithParam<Takte> {
+protected:
+    ui::ScriptedPlatform platform;
+};
+
+TEST_P(WartenDauert, GanzeTakte) {
+    Warten(GetParam().ms);
+    EXPECT_EQ(platform.now(), GetParam().takte * 15.625);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeiten, WartenDauert,
+                         ::testing::Values(Takte{"EinBewegungsschritt", 1, 1},
+                                           Takte{"SchnellMal2", 8, 1},
+                                           Takte{"TauschDerLinien", 10, 1},
+                                           Takte{"SchnellMal30", 120, 8},
+                                           Takte{"LangsamMal30", 2400, 154}, Takte{"Null", 0, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Warten, KehrtNachDemProgrammendeNichtZurueck) {
     ui::ScriptedPlatform platform;

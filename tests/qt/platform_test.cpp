@@ -111,6 +111,18 @@ TEST_F(PlatformTest, SleepLastsAtLeastItsMilliseconds) {
     platform.sleep(0);
 }
 
+// Only a lower bound: how late the thread wakes after its tick is the machine's business.
+TEST_F(PlatformTest, SleepEndsNoEarlierThanTheFirstTickAtOrAfterItsEnd) {
+    for (int i = 0; i < 3; ++i) {
+        const auto askedEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+        const auto tick = std::chrono::nanoseconds(ui::firstTickAtOrAfter(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(askedEnd.time_since_epoch())
+                .count()));
+        platform.sleep(1);
+        EXPECT_GE(std::chrono::steady_clock::now().time_since_epoch(), tick);
+    }
+}
+
 TEST_F(PlatformTest, WaitForEventsReturnsOnceAnEventWasDelivered) {
     bool delivered = false;
     QTimer::singleShot(0, [&delivered] { delivered = true; });

@@ -94,7 +94,8 @@ TEST_F(ProgramOnScreen, SortierenSortsTypedValuesIntoOrder) {
         return true;
     };
     EXPECT_FALSE(allCellsLightBlue());
-    const auto end = std::chrono::steady_clock::now() + 90s;
+    // A row of 6 lasts at most 1845 ticks of 15.625 ms, under 29 s.
+    const auto end = std::chrono::steady_clock::now() + 45s;
     while (!allCellsLightBlue() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(allCellsLightBlue()) << "the sort did not end";

@@ -67,17 +67,78 @@ TEST_F(Script, AnExhaustedScriptInsideALearnerEventLeavesNoEventOpen) {
     EXPECT_EQ(ui::learnerEventDepth(), 0);
 }
 
-TEST_F(Script, SleepsAreRecordedAndAdvanceOnlyTheVirtualClock) {
+TEST_F(Script, SleepsAreRecordedAsAskedAndAdvanceOnlyTheVirtualClockToTheirTicks) {
     platform.sleep(10);
     platform.sleep(0);
     platform.sleep(25);
     EXPECT_THAT(platform.sleeps(), ElementsAre(10u, 0u, 25u));
-    EXPECT_EQ(platform.now(), 35);
+    // 10 ms end on the first tick, 25 more on the third: 46.875 ms.
+    EXPECT_EQ(platform.now(), 3 * 15.625);
     EXPECT_EQ(platform.yields(), 0);
     platform.clearSleeps();
     EXPECT_THAT(platform.sleeps(), IsEmpty());
-    EXPECT_EQ(platform.now(), 35);
+    EXPECT_EQ(platform.now(), 3 * 15.625);
 }
+
+// The classic desktop's timer: a sleep ends on the first tick of 15.625 ms at or after its end.
+struct SleepOnTheTick {
+    std::string name;
+    double startMs;
+    std::uint32_t sleepMs;
+    double wakeMs;
+};
+
+class SleepsEndOnATick : public ::testing::TestWithParam<SleepOnTheTick> {
+protected:
+    ui::ScriptedPlatform platform;
+};
+
+TEST_P(SleepsEndOnATick, TheFirstTickAtOrAfterTheirEnd) {
+    platform.spend(GetParam().startMs);
+    platform.sleep(GetParam().sleepMs);
+    EXPECT_EQ(platform.now(), GetParam().wakeMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, SleepsEndOnATick,
+    ::testing::Values(SleepOnTheTick{"OneMillisecondFromATick", 0, 1, 15.625},
+                      SleepOnTheTick{"OneMillisecondFromMidTick", 7, 1, 15.625},
+                      SleepOnTheTick{"EndingRightOnATick", 14.625, 1, 15.625},
+                      SleepOnTheTick{"EndingJustPastATick", 14.7, 1, 31.25},
+                      SleepOnTheTick{"EightTicksToTheMillisecond", 0, 125, 125},
+                      SleepOnTheTick{"ZeroReturnsAtOnce", 7, 0, 7},
+                      SleepOnTheTick{"ZeroOnATick", 15.625, 0, 15.625}),
+    [](const auto& info) { return info.param.name; });
+
+// A motion step is a sleep of 1 ms and the work until the next one: it keeps to one tick as long
+// as the work stays below a tick less the millisecond, and slips a whole tick beyond that.
+struct StepWork {
+    std::string name;
+    double workMs;
+    int ticksPerStep;
+};
+
+class MotionSteps : public ::testing::TestWithParam<StepWork> {
+protected:
+    ui::ScriptedPlatform platform;
+};
+
+TEST_P(MotionSteps, KeepTheBeatWhileTheirWorkFitsInATick) {
+    constexpr int kSteps = 28;
+    platform.sleep(1);
+    const double firstWake = platform.now();
+    for (int step = 0; step < kSteps; ++step) {
+        platform.spend(GetParam().workMs);
+        platform.sleep(1);
+    }
+    EXPECT_DOUBLE_EQ(platform.now() - firstWake, kSteps * GetParam().ticksPerStep * 15.625);
+}
+
+INSTANTIATE_TEST_SUITE_P(Work, MotionSteps,
+                         ::testing::Values(StepWork{"None", 0, 1}, StepWork{"Offscreen", 0.1, 1},
+                                           StepWork{"SlowXServer", 14.6, 1},
+                                           StepWork{"MoreThanATickLessTheStep", 14.7, 2}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Script, TheInputBoxGivesTheQueuedAnswersThenItsDefault) {
     platform.answerInputBox("7");

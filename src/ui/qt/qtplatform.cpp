@@ -33,9 +33,17 @@ TwipsScale screenScale() {
 
 } // namespace
 
+void prepareTheDisplayConnection() {
+    // Through shared memory, Qt waits for a reply of the X server before it paints over what it
+    // handed the server a step before, and a sliding cell does that at every step: a round trip
+    // per step, as long as the server is slow. Sent over the connection, the few pixels of a
+    // step never wait. Remote displays have no shared memory anyway.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QtPlatform::QtPlatform() : scale_(screenScale()), renderer_(scale_) {
-    // The kernel's default slack of 50 us would stretch every 1 ms step of an animation by
-    // 5 to 10 percent.
+    // The kernel's default slack of 50 us would put every wake-up that much behind its tick.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     // The windows are only ever hidden, and the program ends when it says so, not when the
     // last window happens to go.
@@ -92,10 +100,19 @@ void QtPlatform::waitAndDeliverEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void QtPlatform::suspend(std::uint32_t milliseconds) {
-    timespec left{static_cast<std::time_t>(milliseconds / 1000),
-                  static_cast<long>(milliseconds % 1000) * 1'000'000L};
-    while (clock_nanosleep(CLOCK_MONOTONIC, 0, &left, &left) == EINTR) {
+std::int64_t QtPlatform::clockNanoseconds() const {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void QtPlatform::suspendUntil(std::int64_t wake, std::uint32_t milliseconds) {
+    if (milliseconds == 0)
+        return;
+    // To an absolute time: a sleep cut short by a signal resumes towards the same tick.
+    const timespec until{static_cast<std::time_t>(wake / 1'000'000'000),
+                         static_cast<long>(wake % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
 }
 

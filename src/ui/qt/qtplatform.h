@@ -7,6 +7,9 @@
 
 namespace ui {
 
+// Settles how Qt talks to the display; called before the QApplication is made.
+void prepareTheDisplayConnection();
+
 // The platform of the real program. Made after the QApplication, on its thread; installs
 // itself while it lives.
 class QtPlatform : public Platform {
@@ -30,7 +33,8 @@ public:
 protected:
     void deliverPendingEvents() override;
     void waitAndDeliverEvents() override;
-    void suspend(std::uint32_t milliseconds) override;
+    std::int64_t clockNanoseconds() const override;
+    void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) override;
     void quitEventLoop() override;
 
 private:

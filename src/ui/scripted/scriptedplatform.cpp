@@ -61,9 +61,9 @@ void ScriptedPlatform::reseedRandomFromClock() {
     random_.seed(20050101 + nextSeed_++);
 }
 
-void ScriptedPlatform::suspend(std::uint32_t milliseconds) {
+void ScriptedPlatform::suspendUntil(std::int64_t wake, std::uint32_t milliseconds) {
     sleeps_.push_back(milliseconds);
-    clock_ += milliseconds;
+    clock_ = std::max(clock_, wake);
 }
 
 bool ScriptedPlatform::runDueActions() {

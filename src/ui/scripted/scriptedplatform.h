@@ -19,7 +19,8 @@ struct ScriptExhausted : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The platform of the tests: a virtual clock that only sleeping advances, learner actions
+// The platform of the tests: a virtual clock that sleeps advance to the same ticks as the real
+// program's, learner actions
 // scheduled for a yield, queued answers to the input box, a seeded generator, and a record of
 // sleeps, prompts, help calls and the end. Installs itself while it lives.
 class ScriptedPlatform : public Platform, private Renderer {
@@ -60,8 +61,16 @@ public:
     // Called at every yield, before the actions due there.
     void onYield(Action observer) { yieldObserver_ = std::move(observer); }
 
+    // Work that takes this long between two sleeps, such as a slow repaint.
+    void spend(double milliseconds) {
+        if (milliseconds > 0) // the clock never runs back
+            clock_ += static_cast<std::int64_t>(milliseconds * 1'000'000);
+    }
+
     // --- the record ---
-    double now() const { return clock_; }
+    // The virtual clock in milliseconds; it starts on a tick.
+    double now() const { return static_cast<double>(clock_) / 1'000'000; }
+    // The times asked for, before they were stretched to the tick.
     const std::vector<std::uint32_t>& sleeps() const { return sleeps_; }
     void clearSleeps() { sleeps_.clear(); }
     long yields() const { return yields_; }
@@ -88,7 +97,8 @@ public:
 protected:
     void deliverPendingEvents() override;
     void waitAndDeliverEvents() override;
-    void suspend(std::uint32_t milliseconds) override;
+    std::int64_t clockNanoseconds() const override { return clock_; }
+    void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) override;
     void quitEventLoop() override { quitRequested_ = true; }
 
 private:
@@ -107,7 +117,7 @@ private:
     RandomGenerator random_{20050101};
     std::uint64_t nextSeed_ = 1;
     int reseeds_ = 0;
-    double clock_ = 0;
+    std::int64_t clock_ = 0;
     long yields_ = 0;
     long blockingYields_ = 0;
     bool quitRequested_ = false;

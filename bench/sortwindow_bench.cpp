@@ -1,0 +1,249 @@
+#include "sortwindow_bench.h"
+
+#include "measuredplatform.h"
+#include "process.h"
+#include "report.h"
+#include "sortwindow/frmzahlenreigen.h"
+#include "ui/events.h"
+#include "ui/qt/qtlookup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+enum class Mode { Normal, Recursive, Optimised };
+
+const char* nameOf(Mode mode) {
+    switch (mode) {
+    case Mode::Normal:
+        return "normal";
+    case Mode::Recursive:
+        return "normal, rekursiv";
+    case Mode::Optimised:
+        return "optimiert";
+    }
+    return "";
+}
+
+// What one sort took against what its ticks say.
+struct SortTiming {
+    double wallMs = 0;
+    double tickMs = 0;
+    long steps = 0;  // sleeps after the first, each timed from the one before
+    long missed = 0; // of those, the ones that ended a tick or more after theirs
+    double cpuPct = 0;
+    double yieldMeanMs = 0;
+    double yieldP99Ms = 0;
+    double ratio() const { return tickMs > 0 ? wallMs / tickMs : 0; }
+};
+
+std::int64_t ticksOf(std::uint32_t milliseconds) {
+    const std::int64_t nanoseconds = static_cast<std::int64_t>(milliseconds) * 1'000'000;
+    return (nanoseconds + ui::kTickNanoseconds - 1) / ui::kTickNanoseconds;
+}
+
+// Answers the count prompt as soon as it is open.
+void answerTheCountPrompt(int cells) {
+    QTimer::singleShot(0, [cells] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!prompt) {
+            answerTheCountPrompt(cells);
+            return;
+        }
+        prompt->setTextValue(QString::number(cells));
+        prompt->accept();
+    });
+}
+
+void waitUntilShown(const frmZahlenreigen& form) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QWidget* window = ui::qtWidgetOf(form);
+        if (window && window->windowHandle() && window->windowHandle()->isExposed())
+            return;
+        if (waited.elapsed() > 10'000)
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// A row of numbers of five digits each, from the largest down: every pair is exchanged, and
+// texts and keys compare alike, so no slide back is added.
+std::vector<std::string> descendingRow(int cells) {
+    std::vector<std::string> row;
+    for (int i = 1; i <= cells; ++i)
+        row.push_back(std::to_string(11000 + 7000 * (cells - i)));
+    return row;
+}
+
+void newRow(frmZahlenreigen& form, int cells, Mode mode) {
+    answerTheCountPrompt(cells);
+    ui::deliverLearnerEvent([&] {
+        form.cmdNeu.learnerClick();
+        form.cmdOk.learnerClick();
+        const auto row = descendingRow(cells);
+        for (int i = 1; i <= cells; ++i)
+            form.lblEl(i).setCaption(row[static_cast<std::size_t>(i - 1)]);
+        if (mode == Mode::Optimised) {
+            form.optOptimiert.setValue(true);
+        } else {
+            form.optNormal.setValue(true);
+            form.chkRekursiv.setValue(mode == Mode::Recursive ? ui::CheckBox::Checked
+                                                              : ui::CheckBox::Unchecked);
+        }
+    });
+    waitUntilShown(form);
+}
+
+SortTiming timedSort(MeasuredPlatform& platform, frmZahlenreigen& form) {
+    platform.sleeps.clear();
+    platform.yieldNanoseconds.clear();
+    const std::int64_t cpuBefore = processorNanoseconds();
+    const std::int64_t before = platform.now();
+    ui::deliverLearnerEvent([&] { form.cmdSort.learnerClick(); });
+    const std::int64_t after = platform.now();
+    const std::int64_t cpuAfter = processorNanoseconds();
+
+    SortTiming timing;
+    timing.wallMs = static_cast<double>(after - before) / 1e6;
+    timing.cpuPct =
+        static_cast<double>(cpuAfter - cpuBefore) / static_cast<double>(after - before) * 100;
+    std::int64_t ticks = 0;
+    const auto& sleeps = platform.sleeps;
+    for (std::size_t i = 0; i < sleeps.size(); ++i) {
+        ticks += ticksOf(sleeps[i].milliseconds);
+        if (i == 0 || sleeps[i].milliseconds == 0)
+            continue;
+        ++timing.steps;
+        const std::int64_t took = (sleeps[i].wake - sleeps[i - 1].wake) / ui::kTickNanoseconds;
+        if (took > ticksOf(sleeps[i].milliseconds))
+            ++timing.missed;
+    }
+    timing.tickMs = static_cast<double>(ticks * ui::kTickNanoseconds) / 1e6;
+    auto yields = platform.yieldNanoseconds;
+    if (!yields.empty()) {
+        std::sort(yields.begin(), yields.end());
+        std::int64_t total = 0;
+        for (const std::int64_t yield : yields)
+            total += yield;
+        timing.yieldMeanMs = static_cast<double>(total) / static_cast<double>(yields.size()) / 1e6;
+        timing.yieldP99Ms = static_cast<double>(yields[yields.size() * 99 / 100]) / 1e6;
+    }
+    return timing;
+}
+
+// The processor's share over three seconds of a sort halted with "&Warten".
+double pausedShare(MeasuredPlatform& platform, frmZahlenreigen& form) {
+    newRow(form, 6, Mode::Normal);
+    double share = 0;
+    std::int64_t cpuHalted = 0, halted = 0;
+    QTimer::singleShot(1000, [&] {
+        ui::deliverLearnerEvent([&] { form.cmdPause.learnerClick(); });
+        platform.onceHalted = [&] {
+            cpuHalted = processorNanoseconds();
+            halted = platform.now();
+            QTimer::singleShot(3000, [&] {
+                share = static_cast<double>(processorNanoseconds() - cpuHalted) /
+                        static_cast<double>(platform.now() - halted) * 100;
+                ui::deliverLearnerEvent([&] { form.cmdPause.learnerClick(); });
+            });
+        };
+    });
+    timedSort(platform, form);
+    return share;
+}
+
+// The processor's share over three seconds of the event loop with nothing to do.
+double idleShare() {
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    QElapsedTimer wall;
+    const std::int64_t cpuBefore = processorNanoseconds();
+    wall.start();
+    loop.exec();
+    return static_cast<double>(processorNanoseconds() - cpuBefore) /
+           static_cast<double>(wall.nsecsElapsed()) * 100;
+}
+
+} // namespace
+
+void measureSortWindow(MeasuredPlatform& platform, Report& report, std::int64_t mainStarted,
+                       bool quick) {
+    frmZahlenreigen form;
+    answerTheCountPrompt(6);
+    ui::deliverLearnerEvent([&] { form.show(); });
+    waitUntilShown(form);
+    const double startupMs = static_cast<double>(platform.now() - mainStarted) / 1e6;
+    const double startupMb = peakResidentMegabytes();
+
+    report.line("Sorting window, descending rows of five-digit numbers at \"schnell\"");
+    report.line(format("%-18s %5s %7s %7s %7s %6s %8s %6s %10s %9s %9s", "run", "cells", "wall s",
+                       "tick s", "ratio", "steps", "missed %", "cpu %", "s per pair", "yield ms",
+                       "yield p99"));
+    struct Run {
+        int cells;
+        Mode mode;
+    };
+    std::vector<Run> runs{{6, Mode::Normal}, {6, Mode::Recursive}, {6, Mode::Optimised},
+                          {8, Mode::Normal}, {10, Mode::Normal},   {12, Mode::Normal}};
+    if (quick)
+        runs.resize(1);
+    double worstRatio = 1, worstCpu = 0;
+    long steps = 0, missed = 0;
+    for (const Run& run : runs) {
+        std::fprintf(stderr, "bench: sorting %d cells, %s\n", run.cells, nameOf(run.mode));
+        newRow(form, run.cells, run.mode);
+        const SortTiming timing = timedSort(platform, form);
+        if (timing.steps == 0) {
+            std::fprintf(stderr, "bench: the sort did not run\n");
+            std::exit(1);
+        }
+        const int pairs = run.cells * (run.cells - 1) / 2;
+        report.line(format("%-18s %5d %7.2f %7.2f %7.4f %6ld %8.2f %6.2f %10.3f %9.3f %9.3f",
+                           nameOf(run.mode), run.cells, timing.wallMs / 1000, timing.tickMs / 1000,
+                           timing.ratio(), timing.steps,
+                           timing.steps ? 100.0 * timing.missed / timing.steps : 0, timing.cpuPct,
+                           timing.wallMs / 1000 / pairs, timing.yieldMeanMs, timing.yieldP99Ms));
+        if (std::abs(timing.ratio() - 1) > std::abs(worstRatio - 1))
+            worstRatio = timing.ratio();
+        worstCpu = std::max(worstCpu, timing.cpuPct);
+        steps += timing.steps;
+        missed += timing.missed;
+    }
+    const double sortedMb = peakResidentMegabytes();
+    const double paused = pausedShare(platform, form);
+    const double idle = idleShare();
+
+    report.line("");
+    report.line(format("processor, share of one core: running %.2f %% (worst sort), paused "
+                       "%.2f %%, idle %.2f %% (3 s each)",
+                       worstCpu, paused, idle));
+    report.line(format("start-up, main to the sorting window shown: %.0f ms", startupMs));
+    report.line(format("peak resident memory: %.1f MB after start-up, %.1f MB after the sorts",
+                       startupMb, sortedMb));
+
+    report.figure("ratio_sort", worstRatio, 4);
+    report.figure("missed_ticks_pct", steps ? 100.0 * missed / steps : 0, 2);
+    report.figure("running_cpu_pct", worstCpu, 2);
+    report.figure("paused_cpu_pct", paused, 2);
+    report.figure("idle_cpu_pct", idle, 2);
+    report.figure("startup_ms", startupMs, 0);
+    report.figure("rss_mb", sortedMb, 1);
+}
+
+} // namespace bench

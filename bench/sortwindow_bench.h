@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bench {
+
+class MeasuredPlatform;
+class Report;
+
+// The sorting window: its start-up, descending rows sorted at "schnell" in every mode and at
+// every size, a paused sort, and the memory it takes. Quick: the first row alone, to try a
+// change.
+void measureSortWindow(MeasuredPlatform& platform, Report& report, std::int64_t mainStarted,
+                       bool quick);
+
+} // namespace bench
