@@ -162,3 +162,23 @@ TEST(Smoke, WithoutADisplayTheProgramSaysSoInOneLine) {
     EXPECT_NE(message.find("xvfb-run"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
+
+TEST_F(ProgramOnScreen, TheKeyboardAloneReachesTheGraphWindowAndComesBack) {
+    const auto window = answer({"End", "BackSpace", "BackSpace", "6", "Return"});
+    ASSERT_NE(window, 0u);
+
+    // Every window that shows takes the keyboard: no click, no focus given by hand.
+    screen.press("g", true);
+    const auto grafik = screen.waitForWindow("Bubblesort grafisch");
+    ASSERT_NE(grafik, 0u) << "\"&Grafische Demo\" did not open the graph window";
+    EXPECT_FALSE(screen.isShowing("Bubblesort (Demo)"));
+    screen.press("o", true);
+    ASSERT_EQ(screen.waitForWindow("Bubblesort (Demo)"), window)
+        << "\"&Ok\" did not bring the sorting window back";
+    EXPECT_FALSE(screen.isShowing("Bubblesort grafisch"));
+
+    screen.press("e", true);
+    const auto status = program.waitForExit(10s);
+    ASSERT_TRUE(status) << "\"&Ende\" did not reach the sorting window";
+    EXPECT_EQ(*status, 0);
+}

@@ -147,6 +147,9 @@ void QtFormPeer::update(Property property) {
                 shownOnce_ = true;
             }
             window_->show();
+            // A window shown takes the keyboard, as on the classic desktop: also where no
+            // window manager hands it over, and when it comes back from the other window.
+            window_->activateWindow();
         } else {
             followTheWindow();
             window_->hide();
