@@ -27,6 +27,19 @@ namespace desktop {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// The lists posix_spawn takes: pointers into the strings, closed by a null pointer.
+std::vector<char*> nullTerminated(const std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (const std::string& text : strings)
+        pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
 Process::~Process() {
     if (pid_ > 0) {
         kill(pid_, SIGKILL);
@@ -36,13 +49,7 @@ Process::~Process() {
 
 bool Process::start(const std::vector<std::string>& arguments,
                     const std::vector<std::string>& environment, int standardError) {
-    std::vector<char*> argv, envp;
-    for (const auto& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& e : environment)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
+    std::vector<char*> argv = nullTerminated(arguments), envp = nullTerminated(environment);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     if (standardError >= 0)
@@ -96,13 +103,7 @@ Run runToTheEnd(const std::vector<std::string>& arguments,
         close(output[1]);
         return run;
     }
-    std::vector<char*> argv, envp;
-    for (const auto& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& e : environment)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
+    std::vector<char*> argv = nullTerminated(arguments), envp = nullTerminated(environment);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);

@@ -24,14 +24,6 @@ protected:
         box.setSelStart(0);
         box.setSelLength(static_cast<int>(ui::characterCount(box.text())));
     }
-    std::vector<std::string> tabs(int count) {
-        std::vector<std::string> reached;
-        for (int i = 0; i < count; ++i) {
-            learner([&] { form.learnerTab(); });
-            reached.push_back(form.activeControl() ? form.activeControl()->name() : "none");
-        }
-        return reached;
-    }
 
     ui::TextBox txtA{form, "txtA"};
     ui::Label lblB{form, "lblB"};

@@ -17,14 +17,6 @@ protected:
         for (ui::OptionButton* option : {&optB, &optC, &optD})
             option->onClick([this, option] { note(option->name()); });
     }
-    std::vector<std::string> tabs(int count) {
-        std::vector<std::string> reached;
-        for (int i = 0; i < count; ++i) {
-            learner([&] { form.learnerTab(); });
-            reached.push_back(form.activeControl() ? form.activeControl()->name() : "none");
-        }
-        return reached;
-    }
     void arrow(int step) {
         learner([&] { dynamic_cast<ui::OptionButton&>(*form.activeControl()).learnerArrow(step); });
     }

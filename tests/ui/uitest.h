@@ -20,6 +20,15 @@ protected:
     // Hands a learner's action to the windows as the event loop does.
     static void learner(const std::function<void()>& action) { ui::deliverLearnerEvent(action); }
     void note(std::string entry) { trace.push_back(std::move(entry)); }
+    // Presses Tab this many times; the names of the controls the focus came to.
+    std::vector<std::string> tabs(int count) {
+        std::vector<std::string> reached;
+        for (int i = 0; i < count; ++i) {
+            learner([&] { form.learnerTab(); });
+            reached.push_back(form.activeControl() ? form.activeControl()->name() : "none");
+        }
+        return reached;
+    }
 
     ui::ScriptedPlatform platform;
     ui::Form form{"frmTest"};
