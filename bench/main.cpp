@@ -1,8 +1,10 @@
 // Timing fidelity, processor time, start-up and memory of the real program's windows: the real
 // Qt platform, real sleeps and the real event loop, on a private Xvfb unless --offscreen.
 #include "desktop/desktop.h"
+#include "graphwindow_bench.h"
 #include "measuredplatform.h"
 #include "report.h"
+#include "sortwindow/frmzahlenreigen.h"
 #include "sortwindow_bench.h"
 #include "ui/qt/qtlook.h"
 #include "ui/qt/qtplatform.h"
@@ -65,7 +67,9 @@ int main(int argc, char* argv[]) {
 
     bench::Report report;
     report.line(std::string("display: ") + (offscreen ? "offscreen" : "private Xvfb"));
-    bench::measureSortWindow(platform, report, mainStarted, quick);
+    frmZahlenreigen form;
+    bench::measureSortWindow(platform, form, report, mainStarted, quick);
+    bench::measureGraphWindow(platform, form, report, quick);
     report.print();
     return 0;
 }

@@ -1,5 +1,13 @@
 #include "measuredplatform.h"
 
+#include "ui/form.h"
+#include "ui/qt/qtlookup.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QWidget>
+#include <QWindow>
 #include <utility>
 
 namespace bench {
@@ -19,6 +27,19 @@ void MeasuredPlatform::waitAndDeliverEvents() {
     if (onceHalted)
         std::exchange(onceHalted, nullptr)();
     QtPlatform::waitAndDeliverEvents();
+}
+
+void waitUntilShown(const ui::Form& form) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QWidget* window = ui::qtWidgetOf(form);
+        if (window && window->windowHandle() && window->windowHandle()->isExposed())
+            return;
+        if (waited.elapsed() > 10'000)
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 }
 
 } // namespace bench

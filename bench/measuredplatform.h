@@ -6,6 +6,10 @@
 #include <functional>
 #include <vector>
 
+namespace ui {
+class Form;
+}
+
 namespace bench {
 
 // The real platform, with a record of every sleep (when it was asked for, the tick it was to
@@ -30,5 +34,8 @@ protected:
     void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) override;
     void waitAndDeliverEvents() override;
 };
+
+// Delivers events until the window is on the screen, or ten seconds have passed.
+void waitUntilShown(const ui::Form& form);
 
 } // namespace bench

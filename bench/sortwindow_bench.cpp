@@ -3,17 +3,15 @@
 #include "measuredplatform.h"
 #include "process.h"
 #include "report.h"
+#include "sorttiming.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
-#include "ui/qt/qtlookup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QTimer>
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -39,23 +37,6 @@ const char* nameOf(Mode mode) {
     return "";
 }
 
-// What one sort took against what its ticks say.
-struct SortTiming {
-    double wallMs = 0;
-    double tickMs = 0;
-    long steps = 0;  // sleeps after the first, each timed from the one before
-    long missed = 0; // of those, the ones that ended a tick or more after theirs
-    double cpuPct = 0;
-    double yieldMeanMs = 0;
-    double yieldP99Ms = 0;
-    double ratio() const { return tickMs > 0 ? wallMs / tickMs : 0; }
-};
-
-std::int64_t ticksOf(std::uint32_t milliseconds) {
-    const std::int64_t nanoseconds = static_cast<std::int64_t>(milliseconds) * 1'000'000;
-    return (nanoseconds + ui::kTickNanoseconds - 1) / ui::kTickNanoseconds;
-}
-
 // Answers the count prompt as soon as it is open.
 void answerTheCountPrompt(int cells) {
     QTimer::singleShot(0, [cells] {
@@ -67,19 +48,6 @@ void answerTheCountPrompt(int cells) {
         prompt->setTextValue(QString::number(cells));
         prompt->accept();
     });
-}
-
-void waitUntilShown(const frmZahlenreigen& form) {
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        QWidget* window = ui::qtWidgetOf(form);
-        if (window && window->windowHandle() && window->windowHandle()->isExposed())
-            return;
-        if (waited.elapsed() > 10'000)
-            return;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
 }
 
 // A row of numbers of five digits each, from the largest down: every pair is exchanged, and
@@ -110,41 +78,8 @@ void newRow(frmZahlenreigen& form, int cells, Mode mode) {
     waitUntilShown(form);
 }
 
-SortTiming timedSort(MeasuredPlatform& platform, frmZahlenreigen& form) {
-    platform.sleeps.clear();
-    platform.yieldNanoseconds.clear();
-    const std::int64_t cpuBefore = processorNanoseconds();
-    const std::int64_t before = platform.now();
-    ui::deliverLearnerEvent([&] { form.cmdSort.learnerClick(); });
-    const std::int64_t after = platform.now();
-    const std::int64_t cpuAfter = processorNanoseconds();
-
-    SortTiming timing;
-    timing.wallMs = static_cast<double>(after - before) / 1e6;
-    timing.cpuPct =
-        static_cast<double>(cpuAfter - cpuBefore) / static_cast<double>(after - before) * 100;
-    std::int64_t ticks = 0;
-    const auto& sleeps = platform.sleeps;
-    for (std::size_t i = 0; i < sleeps.size(); ++i) {
-        ticks += ticksOf(sleeps[i].milliseconds);
-        if (i == 0 || sleeps[i].milliseconds == 0)
-            continue;
-        ++timing.steps;
-        const std::int64_t took = (sleeps[i].wake - sleeps[i - 1].wake) / ui::kTickNanoseconds;
-        if (took > ticksOf(sleeps[i].milliseconds))
-            ++timing.missed;
-    }
-    timing.tickMs = static_cast<double>(ticks * ui::kTickNanoseconds) / 1e6;
-    auto yields = platform.yieldNanoseconds;
-    if (!yields.empty()) {
-        std::sort(yields.begin(), yields.end());
-        std::int64_t total = 0;
-        for (const std::int64_t yield : yields)
-            total += yield;
-        timing.yieldMeanMs = static_cast<double>(total) / static_cast<double>(yields.size()) / 1e6;
-        timing.yieldP99Ms = static_cast<double>(yields[yields.size() * 99 / 100]) / 1e6;
-    }
-    return timing;
+SortTiming sortTheRow(MeasuredPlatform& platform, frmZahlenreigen& form) {
+    return timedSort(platform, [&] { form.cmdSort.learnerClick(); });
 }
 
 // The processor's share over three seconds of a sort halted with "&Warten".
@@ -164,7 +99,7 @@ double pausedShare(MeasuredPlatform& platform, frmZahlenreigen& form) {
             });
         };
     });
-    timedSort(platform, form);
+    sortTheRow(platform, form);
     return share;
 }
 
@@ -182,9 +117,8 @@ double idleShare() {
 
 } // namespace
 
-void measureSortWindow(MeasuredPlatform& platform, Report& report, std::int64_t mainStarted,
-                       bool quick) {
-    frmZahlenreigen form;
+void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report& report,
+                       std::int64_t mainStarted, bool quick) {
     answerTheCountPrompt(6);
     ui::deliverLearnerEvent([&] { form.show(); });
     waitUntilShown(form);
@@ -192,9 +126,7 @@ void measureSortWindow(MeasuredPlatform& platform, Report& report, std::int64_t 
     const double startupMb = peakResidentMegabytes();
 
     report.line("Sorting window, descending rows of five-digit numbers at \"schnell\"");
-    report.line(format("%-18s %5s %7s %7s %7s %6s %8s %6s %10s %9s %9s", "run", "cells", "wall s",
-                       "tick s", "ratio", "steps", "missed %", "cpu %", "s per pair", "yield ms",
-                       "yield p99"));
+    report.line(timingHeader("cells"));
     struct Run {
         int cells;
         Mode mode;
@@ -208,17 +140,13 @@ void measureSortWindow(MeasuredPlatform& platform, Report& report, std::int64_t 
     for (const Run& run : runs) {
         std::fprintf(stderr, "bench: sorting %d cells, %s\n", run.cells, nameOf(run.mode));
         newRow(form, run.cells, run.mode);
-        const SortTiming timing = timedSort(platform, form);
+        const SortTiming timing = sortTheRow(platform, form);
         if (timing.steps == 0) {
             std::fprintf(stderr, "bench: the sort did not run\n");
             std::exit(1);
         }
         const int pairs = run.cells * (run.cells - 1) / 2;
-        report.line(format("%-18s %5d %7.2f %7.2f %7.4f %6ld %8.2f %6.2f %10.3f %9.3f %9.3f",
-                           nameOf(run.mode), run.cells, timing.wallMs / 1000, timing.tickMs / 1000,
-                           timing.ratio(), timing.steps,
-                           timing.steps ? 100.0 * timing.missed / timing.steps : 0, timing.cpuPct,
-                           timing.wallMs / 1000 / pairs, timing.yieldMeanMs, timing.yieldP99Ms));
+        report.line(timingRow(nameOf(run.mode), run.cells, pairs, timing));
         if (std::abs(timing.ratio() - 1) > std::abs(worstRatio - 1))
             worstRatio = timing.ratio();
         worstCpu = std::max(worstCpu, timing.cpuPct);
