@@ -136,7 +136,7 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     if (quick)
         runs.resize(1);
     double worstRatio = 1, worstCpu = 0;
-    long steps = 0, missed = 0;
+    SortTiming all; // the steps of every sort, for the share that missed its tick
     for (const Run& run : runs) {
         std::fprintf(stderr, "bench: sorting %d cells, %s\n", run.cells, nameOf(run.mode));
         newRow(form, run.cells, run.mode);
@@ -150,8 +150,8 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
         if (std::abs(timing.ratio() - 1) > std::abs(worstRatio - 1))
             worstRatio = timing.ratio();
         worstCpu = std::max(worstCpu, timing.cpuPct);
-        steps += timing.steps;
-        missed += timing.missed;
+        all.steps += timing.steps;
+        all.missed += timing.missed;
     }
     const double sortedMb = peakResidentMegabytes();
     const double paused = pausedShare(platform, form);
@@ -166,7 +166,7 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
                        startupMb, sortedMb));
 
     report.figure("ratio_sort", worstRatio, 4);
-    report.figure("missed_ticks_pct", steps ? 100.0 * missed / steps : 0, 2);
+    report.figure("missed_ticks_pct", all.missedPct(), 2);
     report.figure("running_cpu_pct", worstCpu, 2);
     report.figure("paused_cpu_pct", paused, 2);
     report.figure("idle_cpu_pct", idle, 2);

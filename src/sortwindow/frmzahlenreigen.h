@@ -1,6 +1,5 @@
 #pragma once
 
-#include "graphwindow/frmgrafisch.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/commondialog.h"
@@ -15,11 +14,14 @@
 #include <cstdint>
 #include <memory>
 
+class frmGrafisch;
+
 // The start-up window: the row of cells, the data entry, the animated sort and the controls
 // that steer it. Controls are declared from back to front within each container.
 class frmZahlenreigen : public ui::Form {
 public:
     frmZahlenreigen();
+    ~frmZahlenreigen() override;
 
     ui::CommonDialog cdlHilfe;
 

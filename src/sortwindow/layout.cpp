@@ -2,6 +2,7 @@
 // look, the menu bar, the focus order and the reactions.
 #include "farben.h"
 #include "frmzahlenreigen.h"
+#include "graphwindow/frmgrafisch.h"
 #include "icon.h"
 
 namespace {
@@ -31,6 +32,9 @@ frmZahlenreigen::frmZahlenreigen() : ui::Form("frmZahlenreigen") {
                    &chkRekursiv});
     wireReactions();
 }
+
+// Out of line, where the graph window it may own is known.
+frmZahlenreigen::~frmZahlenreigen() = default;
 
 void frmZahlenreigen::layOutControls() {
     setCaption("Bubblesort (Demo)");

@@ -44,10 +44,9 @@ public:
     // before), round the end, and selects it as a click would.
     void learnerArrow(int step);
 
+private:
     // The options of this one's container, in the window's focus order.
     std::vector<OptionButton*> group() const;
-
-private:
     void setOwnValue(bool selected) {
         value_ = selected;
         changed(Property::Value);

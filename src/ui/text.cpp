@@ -16,20 +16,4 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
-std::size_t byteOffset(std::string_view text, std::size_t characters) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!isContinuationByte(text[i])) {
-            if (seen == characters)
-                return i;
-            ++seen;
-        }
-    }
-    return text.size();
-}
-
-std::string firstCharacters(std::string_view text, std::size_t characters) {
-    return std::string(text.substr(0, byteOffset(text, characters)));
-}
-
 } // namespace ui

@@ -1,5 +1,6 @@
 // The window as it opens: its look, the places of the bars, and the colour rule.
 #include "grafikfenster.h"
+#include "ui/uitest.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -22,8 +23,7 @@ TEST_F(Grafikfenster, OpensAsADialogWithoutControlBoxAndSixButtonsBelowThePictur
     EXPECT_FLOAT_EQ(g.picAnzeige.height(), 6195);
 
     std::vector<std::string> zeile;
-    for (const ui::CommandButton* knopf :
-         {&g.cmdNeu, &g.cmdAlteWerte, &g.cmdSort, &g.cmdAlt1, &g.cmdAlt2, &g.cmdOk})
+    for (const ui::CommandButton* knopf : knopfreihe())
         zeile.push_back(knopf->caption() + " " + std::to_string(int(knopf->left())) + "," +
                         std::to_string(int(knopf->top())) + " " +
                         std::to_string(int(knopf->width())) + "x" +
@@ -38,14 +38,9 @@ TEST_F(Grafikfenster, OpensAsADialogWithoutControlBoxAndSixButtonsBelowThePictur
 TEST_F(Grafikfenster, TheTabKeyWalksTheButtonsInTheOrderOfTheTable) {
     frmGrafisch& g = grafik();
     ui::deliverLearnerEvent([&] { g.learnerFocus(g.cmdOk); });
-    std::vector<std::string> weg;
-    for (int schritt = 0; schritt < 6; ++schritt) {
-        ui::deliverLearnerEvent([&] { g.learnerTab(); });
-        weg.push_back(g.activeControl()->name());
-    }
     // "&Alte Werte" cannot be reached before the first sort.
-    EXPECT_THAT(weg, ::testing::ElementsAre("picAnzeige", "cmdNeu", "cmdSort", "cmdAlt2", "cmdAlt1",
-                                            "cmdOk"));
+    EXPECT_THAT(uitest::tabs(g, 6), ::testing::ElementsAre("picAnzeige", "cmdNeu", "cmdSort",
+                                                           "cmdAlt2", "cmdAlt1", "cmdOk"));
 }
 
 TEST_F(Grafikfenster, HundredBarsStandSevenPixelsApart) {

@@ -1,5 +1,6 @@
 #include "grafikfenster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -41,11 +42,19 @@ void Grafikfenster::pruefeBalken() const {
 
 std::string Grafikfenster::knoepfe() const {
     std::string zustand;
-    for (const ui::CommandButton* knopf :
-         {&grafik().cmdNeu, &grafik().cmdAlteWerte, &grafik().cmdSort, &grafik().cmdAlt1,
-          &grafik().cmdAlt2, &grafik().cmdOk})
+    for (const ui::CommandButton* knopf : knopfreihe())
         zustand += knopf->enabled() ? '1' : '0';
     return zustand;
+}
+
+std::array<ui::CommandButton*, 6> Grafikfenster::knopfreihe() const {
+    frmGrafisch& g = grafik();
+    return {&g.cmdNeu, &g.cmdAlteWerte, &g.cmdSort, &g.cmdAlt1, &g.cmdAlt2, &g.cmdOk};
+}
+
+Werte sortiert(Werte werte) {
+    std::sort(werte.begin(), werte.end());
+    return werte;
 }
 
 std::uint32_t rotFuer(std::int32_t wert) {

@@ -3,6 +3,7 @@
 #include "graphwindow/frmgrafisch.h"
 #include "sortwindow/sortierfenster.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ protected:
     // The states of "&Neue Werte", "&Alte Werte", the three sort buttons and "&Ok", in this
     // order, as "1" for enabled and "0" for disabled.
     std::string knoepfe() const;
+    // The six buttons in that order.
+    std::array<ui::CommandButton*, 6> knopfreihe() const;
     // New seeds that the graph window asked for.
     int neueSaaten() const { return platform.reseeds() - reseedsVorher; }
 
@@ -49,6 +52,9 @@ Werte aufsteigend();
 Werte absteigend();
 Werte gleich();
 Werte kleinsterAmEnde();
+
+// The values in ascending order.
+Werte sortiert(Werte werte);
 
 // Pairs of places k < l with werte[k] > werte[l].
 long inversionen(const Werte& werte);

@@ -61,9 +61,7 @@ TEST_P(Zaehlungen, EveryVariantMakesTheExchangesAndComparisonsOfTheTable) {
         sortiere(variante);
         EXPECT_EQ(tausche(), fall.tausche);
         EXPECT_EQ(grafik().Vergleiche(), fall.vergleiche[static_cast<int>(variante)]);
-        Werte erwartet = fall.satz();
-        std::sort(erwartet.begin(), erwartet.end());
-        EXPECT_EQ(werte(), erwartet);
+        EXPECT_EQ(werte(), sortiert(fall.satz()));
         pruefeBalken();
     }
 }
@@ -90,8 +88,7 @@ TEST_F(Varianten, OnRandomSetsEachExchangeRemovesOneInversionAndTheSetEndsAscend
     std::mt19937 zufall(4711);
     for (int runde = 0; runde < 6; ++runde) {
         const Werte satz = zufallssatz(zufall);
-        Werte erwartet = satz;
-        std::sort(erwartet.begin(), erwartet.end());
+        const Werte erwartet = sortiert(satz);
         for (Variante variante : alleVarianten) {
             SCOPED_TRACE(std::string(name(variante)) + " round " + std::to_string(runde));
             zeige(satz);

@@ -7,11 +7,6 @@
 
 namespace {
 
-Werte sortiert(Werte werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte;
-}
-
 class Wertesaetze : public Grafikfenster {
 protected:
     void sortiere() { klicke(grafik().cmdSort); }
@@ -140,11 +135,9 @@ TEST_F(Wertesaetze, NoButtonCanBeUsedWhileASortRuns) {
     platform.atYield(platform.yields() + 3, [&] {
         waehrend.push_back(knoepfe());
         // A learner's press of any of them does nothing now.
-        frmGrafisch& g = grafik();
-        for (ui::CommandButton* knopf :
-             {&g.cmdNeu, &g.cmdAlteWerte, &g.cmdSort, &g.cmdAlt1, &g.cmdAlt2, &g.cmdOk})
+        for (ui::CommandButton* knopf : knopfreihe())
             knopf->learnerClick();
-        waehrend.push_back(std::to_string(g.visible()) + std::to_string(form->visible()));
+        waehrend.push_back(std::to_string(grafik().visible()) + std::to_string(form->visible()));
     });
     sortiere();
     EXPECT_THAT(waehrend, ::testing::ElementsAre("000000", "10"));

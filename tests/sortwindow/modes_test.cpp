@@ -104,54 +104,6 @@ const Modusfall kModusTabelle[] = {
      {"normal", nein, ja, ja, nein, "x--", ja, nein}},
 };
 
-// The writes of the mode controls, the marks and the swap-state panel, in order, with the
-// values written.
-class Moduswechsel {
-public:
-    explicit Moduswechsel(ui::ScriptedPlatform& platform) : platform_(platform) {
-        platform.onWrite([this](const ui::Component& component, ui::Property property) {
-            notiere(component, property);
-        });
-    }
-    ~Moduswechsel() { platform_.onWrite(nullptr); }
-    Moduswechsel(const Moduswechsel&) = delete;
-    Moduswechsel& operator=(const Moduswechsel&) = delete;
-
-    std::vector<std::string> eintraege;
-
-private:
-    void notiere(const ui::Component& component, ui::Property property) {
-        const std::string name = component.displayName();
-        const auto* eintrag = dynamic_cast<const ui::MenuEntry*>(&component);
-        const auto* kasten = dynamic_cast<const ui::CheckBox*>(&component);
-        const auto* option = dynamic_cast<const ui::OptionButton*>(&component);
-        const auto* control = dynamic_cast<const ui::Control*>(&component);
-        if (!eintrag && !kasten && !option && name != "lblTausch")
-            return;
-        switch (property) {
-        case ui::Property::Checked:
-            eintraege.push_back(name + ".Checked=" + std::to_string(eintrag->checked()));
-            break;
-        case ui::Property::Value:
-            eintraege.push_back(
-                name + ".Value=" + std::to_string(kasten ? kasten->value() : option->value()));
-            break;
-        case ui::Property::Enabled:
-            eintraege.push_back(name + ".Enabled=" +
-                                std::to_string(eintrag ? eintrag->enabled() : control->enabled()));
-            break;
-        case ui::Property::Visible:
-            eintraege.push_back(name + ".Visible=" +
-                                std::to_string(eintrag ? eintrag->visible() : control->visible()));
-            break;
-        default:
-            break;
-        }
-    }
-
-    ui::ScriptedPlatform& platform_;
-};
-
 } // namespace
 
 class Modes : public Sortierfenster {
@@ -217,16 +169,17 @@ INSTANTIATE_TEST_SUITE_P(FromTheStart, ModeTable, ::testing::ValuesIn(kModusTabe
 // inside itself, and the outer one has the last word on "optimiert" and on Rekursiv.
 TEST_F(Modes, RekursivFromTheMenuInOptimisedModeRunsTheWorkedChain) {
     klicke(form->optOptimiert);
-    Moduswechsel wechsel(platform);
+    Protokoll protokoll(platform);
     klicke(form->menDatenSortmodusRekursiv);
 
-    EXPECT_THAT(wechsel.eintraege,
-                ElementsAre("menDatenSortmodusRekursiv.Checked=1", "chkRekursiv.Value=1",
-                            "optOptimiert.Value=0", "optNormal.Value=1", "lblTausch.Visible=0",
-                            "menDatenSortmodusNormal.Checked=1",
-                            "menDatenSortmodusOptimiert.Checked=0", "chkRekursiv.Value=0",
-                            "optOptimiert.Enabled=1", "chkRekursiv.Visible=1",
-                            "optOptimiert.Enabled=0"));
+    // The writes of the mode controls, the marks and the swap-state panel, in order.
+    EXPECT_THAT(
+        protokoll.nur({"men", "chkRekursiv.", "optOptimiert.", "optNormal.", "lblTausch.Visible"}),
+        ElementsAre("menDatenSortmodusRekursiv.Checked=1", "chkRekursiv.Value=1",
+                    "optOptimiert.Value=0", "optNormal.Value=1", "lblTausch.Visible=0",
+                    "menDatenSortmodusNormal.Checked=1", "menDatenSortmodusOptimiert.Checked=0",
+                    "chkRekursiv.Value=0", "optOptimiert.Enabled=1", "chkRekursiv.Visible=1",
+                    "optOptimiert.Enabled=0"));
     EXPECT_EQ(stand(), (Modusstand{"normal", nein, ja, nein, ja, "x-x", ja, nein}));
 }
 

@@ -118,6 +118,7 @@ public:
         text << component.displayName() << '.';
         const auto* control = dynamic_cast<const ui::Control*>(&component);
         const auto* label = dynamic_cast<const ui::Label*>(&component);
+        const auto* eintrag = dynamic_cast<const ui::MenuEntry*>(&component);
         switch (property) {
         case ui::Property::Left:
             text << "Left=" << (control ? control->left() : 0.0f);
@@ -142,14 +143,20 @@ public:
                      << label->backColor();
             break;
         case ui::Property::Visible:
-            text << "Visible=" << (control ? control->visible() : false);
+            text << "Visible=" << (eintrag ? eintrag->visible() : control && control->visible());
             break;
         case ui::Property::Enabled:
-            text << "Enabled=";
-            if (const auto* eintrag = dynamic_cast<const ui::MenuEntry*>(&component))
-                text << eintrag->enabled();
-            else
-                text << (control ? control->enabled() : false);
+            text << "Enabled=" << (eintrag ? eintrag->enabled() : control && control->enabled());
+            break;
+        case ui::Property::Checked:
+            text << "Checked=" << (eintrag && eintrag->checked());
+            break;
+        case ui::Property::Value:
+            text << "Value=";
+            if (const auto* kasten = dynamic_cast<const ui::CheckBox*>(&component))
+                text << kasten->value();
+            else if (const auto* option = dynamic_cast<const ui::OptionButton*>(&component))
+                text << option->value();
             break;
         case ui::Property::ZOrder:
             // 1 at the back of its siblings, 0 in front of them.

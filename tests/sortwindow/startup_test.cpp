@@ -290,11 +290,7 @@ TEST_F(StartUp, FormLoadWritesInItsOrder) {
             }
             return;
         }
-        const auto* option = dynamic_cast<const ui::OptionButton*>(&component);
-        const std::string eintrag =
-            option && property == ui::Property::Value
-                ? option->displayName() + ".Value=" + (option->value() ? "1" : "0")
-                : Protokoll::schreiben(component, property);
+        const std::string eintrag = Protokoll::schreiben(component, property);
         for (const char* beobachtet :
              {"lblVergleich.Visible", "lblEl(1).Left", "txtEl(1).", "optkurz.Value=1",
               "cmdNeu.Enabled", "optZufall.Value=1", "optNormal.Value=1", "fraEingabe.Visible",

@@ -7,11 +7,15 @@
 
 namespace ui {
 
+void sayWhyTheProgramEnds(const std::string& why) {
+    std::fprintf(stderr, "zahlenreigen: %s, so the program ends.\n", why.c_str());
+    std::fflush(stderr);
+}
+
 void endProgramFromOutside(const std::string& why) {
     if (platform().ended())
         return;
-    std::fprintf(stderr, "zahlenreigen: %s, so the program ends.\n", why.c_str());
-    std::fflush(stderr);
+    sayWhyTheProgramEnds(why);
     // Through the learner's door, so that an animation under way unwinds as it does for
     // "&Ende" and nothing escapes into the event loop.
     deliverLearnerEvent([] { platform().endProgram(); });

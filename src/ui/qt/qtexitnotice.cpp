@@ -1,6 +1,7 @@
 #include "qtexitnotice.h"
 
-#include <cstdio>
+#include "qtendfromoutside.h"
+
 #include <cstdlib>
 
 namespace ui {
@@ -11,8 +12,7 @@ bool armed = false;
 
 extern "C" void sayWhyTheToolkitEndedTheProgram() {
     if (armed)
-        std::fputs("zahlenreigen: the connection to the display is lost, so the program ends.\n",
-                   stderr);
+        sayWhyTheProgramEnds("the connection to the display is lost");
 }
 
 } // namespace

@@ -20,9 +20,9 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 // The platform of the tests: a virtual clock that sleeps advance to the same ticks as the real
-// program's, learner actions
-// scheduled for a yield, queued answers to the input box, a seeded generator, and a record of
-// sleeps, prompts, help calls and the end. Installs itself while it lives.
+// program's, learner actions scheduled for a yield, queued answers to the input box, a seeded
+// generator, and a record of sleeps, prompts, help calls and the end. Installs itself while it
+// lives.
 class ScriptedPlatform : public Platform, private Renderer {
 public:
     struct Prompt {
