@@ -20,11 +20,8 @@ constexpr int kRounds = 5;
 // One run; the milliseconds from the press to the exit, or a negative number on failure.
 double endMidSort(desktop::Screen& screen, const std::string& programPath, bool fromTheMenu,
                   int& status) {
-    auto environment =
-        desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
-    environment.push_back("DISPLAY=" + screen.name());
     desktop::Process program;
-    if (!program.start({programPath}, environment))
+    if (!program.start({programPath}, desktop::environmentOn(screen)))
         return -1;
     const auto prompt = screen.waitForWindow("Festlegung");
     if (!prompt)

@@ -164,6 +164,16 @@ std::vector<std::string> environmentWithout(std::initializer_list<std::string> n
     return environment;
 }
 
+std::vector<std::string> environmentWithoutADisplay() {
+    return environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+}
+
+std::vector<std::string> environmentOn(const Screen& screen) {
+    std::vector<std::string> environment = environmentWithoutADisplay();
+    environment.push_back("DISPLAY=" + screen.name());
+    return environment;
+}
+
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::string rest = path ? path : "/usr/bin:/bin";

@@ -47,6 +47,8 @@ Run runToTheEnd(const std::vector<std::string>& arguments,
 
 // The environment of this process without the named variables.
 std::vector<std::string> environmentWithout(std::initializer_list<std::string> names);
+// The environment of this process without a display of any kind.
+std::vector<std::string> environmentWithoutADisplay();
 bool onPath(const std::string& program);
 
 // An X display: the one DISPLAY names, or a private Xvfb started for the purpose.
@@ -93,5 +95,8 @@ private:
     std::string name_;
     void* display_ = nullptr;
 };
+
+// The environment of this process with this screen as its only display.
+std::vector<std::string> environmentOn(const Screen& screen);
 
 } // namespace desktop

@@ -25,18 +25,16 @@ class CountPromptLeft : public zrtest::QtTest, public ::testing::WithParamInterf
 
 TEST_P(CountPromptLeft, AnswersWithTheEmptyText) {
     bool aufgerufen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
+    zrtest::whenPromptIsUp([&](QInputDialog& dialog) {
         aufgerufen = true;
-        auto* feld = dialog->findChild<QLineEdit*>();
+        auto* feld = dialog.findChild<QLineEdit*>();
         ASSERT_TRUE(feld);
         QTest::keyClicks(feld, "7");
-        GetParam().wie(*dialog);
+        GetParam().wie(dialog);
         // Whatever the way failed to do, the prompt must not stay open for good.
-        QTimer::singleShot(0, dialog, [dialog] {
+        QTimer::singleShot(0, &dialog, [&dialog] {
             ADD_FAILURE() << "the prompt is still open";
-            dialog->done(QDialog::Accepted);
+            dialog.done(QDialog::Accepted);
         });
     });
     EXPECT_EQ(platform.inputBox("Wieviele Elemente?", "Festlegung", "12"), "");
@@ -47,9 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, CountPromptLeft,
     ::testing::Values(
         Verlassen{"Abbrechen",
-                  [](QInputDialog& d) {
-                      d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-                  }},
+                  [](QInputDialog& d) { zrtest::buttonOf(d, QDialogButtonBox::Cancel)->click(); }},
         Verlassen{"Escape",
                   [](QInputDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }},
         Verlassen{"CloseBox", [](QInputDialog& d) { d.close(); }}),

@@ -23,25 +23,8 @@ namespace {
 
 using PlatformTest = zrtest::QtTest;
 
-// Answers the prompt as soon as it is up, from inside its own event loop.
-void whenPromptIsUp(std::function<void(QInputDialog&)> answer) {
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal prompt is up";
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* stray = qobject_cast<QInputDialog*>(widget))
-                    stray->reject();
-            return;
-        }
-        answer(*dialog);
-    });
-}
-
-QPushButton* buttonOf(QInputDialog& dialog, QDialogButtonBox::StandardButton which) {
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    return buttons ? buttons->button(which) : nullptr;
-}
+using zrtest::buttonOf;
+using zrtest::whenPromptIsUp;
 
 TEST_F(PlatformTest, InputBoxGivesWhatWasTypedOnOk) {
     QString title, prompt, offered, ok, cancel;

@@ -5,12 +5,17 @@
 #include "ui/types.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QImage>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zrtest {
@@ -44,6 +49,26 @@ inline QColor colourOf(ui::Color color) {
 
 inline QAbstractButton* buttonOf(const ui::Component& component) {
     return dynamic_cast<QAbstractButton*>(ui::qtWidgetOf(component));
+}
+
+// Answers the prompt as soon as it is up, from inside its own event loop.
+inline void whenPromptIsUp(std::function<void(QInputDialog&)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no modal prompt is up";
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* stray = qobject_cast<QInputDialog*>(widget))
+                    stray->reject();
+            return;
+        }
+        answer(*dialog);
+    });
+}
+
+inline QPushButton* buttonOf(QInputDialog& dialog, QDialogButtonBox::StandardButton which) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    return buttons ? buttons->button(which) : nullptr;
 }
 
 } // namespace zrtest

@@ -24,12 +24,10 @@ namespace {
 class SortWindowRender : public zrtest::QtTest {
 protected:
     void startWithSixCells() {
-        QTimer::singleShot(0, [] {
-            auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(prompt, nullptr);
-            ASSERT_EQ(prompt->windowTitle(), "Festlegung");
-            prompt->setTextValue("6");
-            prompt->accept();
+        zrtest::whenPromptIsUp([](QInputDialog& prompt) {
+            ASSERT_EQ(prompt.windowTitle(), "Festlegung");
+            prompt.setTextValue("6");
+            prompt.accept();
         });
         ui::deliverLearnerEvent([this] { form.show(); });
         QApplication::processEvents();

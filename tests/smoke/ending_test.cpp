@@ -50,9 +50,7 @@ protected:
         int pipeEnds[2];
         ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
         errors = pipeEnds[0];
-        auto environment =
-            desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
-        environment.push_back("DISPLAY=" + screen.name());
+        auto environment = desktop::environmentOn(screen);
         for (const std::string& variable : extra) {
             const std::string name = variable.substr(0, variable.find('=') + 1);
             std::erase_if(environment,

@@ -30,8 +30,7 @@ class ProgramStartedWith : public ::testing::TestWithParam<CommandLine> {};
 TEST_P(ProgramStartedWith, AnswersInALineOrTwoWithoutADisplay) {
     std::vector<std::string> arguments{ZR_PROGRAM};
     arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-    const auto run = desktop::runToTheEnd(
-        arguments, desktop::environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}));
+    const auto run = desktop::runToTheEnd(arguments, desktop::environmentWithoutADisplay());
 
     ASSERT_TRUE(run.status) << "it did not end";
     EXPECT_EQ(*run.status, GetParam().status);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -20,10 +19,7 @@ protected:
                 GTEST_SKIP() << why;
             FAIL() << why;
         }
-        auto environment =
-            desktop::environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
-        environment.push_back("DISPLAY=" + screen.name());
-        ASSERT_TRUE(program.start({ZR_PROGRAM}, environment));
+        ASSERT_TRUE(program.start({ZR_PROGRAM}, desktop::environmentOn(screen)));
         prompt = screen.waitForWindow("Festlegung");
         ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
     }
@@ -142,23 +138,12 @@ TEST_F(ProgramOnScreen, TheWindowKeepsThePlaceTheLearnerMovedItToThroughNeueDate
 }
 
 TEST(Smoke, WithoutADisplayTheProgramSaysSoInOneLine) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    desktop::Process program;
-    ASSERT_TRUE(program.start(
-        {ZR_PROGRAM},
-        desktop::environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}),
-        pipeEnds[1]));
-    close(pipeEnds[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(n));
-    close(pipeEnds[0]);
+    const desktop::Run run =
+        desktop::runToTheEnd({ZR_PROGRAM}, desktop::environmentWithoutADisplay());
+    const std::string& message = run.errors;
 
-    const auto status = program.waitForExit(10s);
-    ASSERT_TRUE(status);
-    EXPECT_NE(*status, 0);
+    ASSERT_TRUE(run.status);
+    EXPECT_NE(*run.status, 0);
     EXPECT_NE(message.find("xvfb-run"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
