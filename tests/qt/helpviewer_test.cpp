@@ -61,9 +61,9 @@ protected:
     }
     QStringList sichtbareThemen() const {
         QStringList themen;
-        for (int row = 0; row < viewer.topicList()->count(); ++row)
-            if (!viewer.topicList()->item(row)->isHidden())
-                themen << viewer.topicList()->item(row)->text();
+        const QAbstractItemModel* liste = viewer.topicList()->model();
+        for (int row = 0; row < liste->rowCount(); ++row)
+            themen << liste->index(row, 0).data().toString();
         return themen;
     }
 
@@ -169,9 +169,9 @@ TEST_F(HelpViewerTest, TheTopicListSearchesEveryTopicsTextAndOpensATopic) {
     EXPECT_EQ(sichtbareThemen().size(), 3);
 
     // A topic without a number opens from the list.
-    QListWidget* liste = viewer.topicList();
-    QListWidgetItem* ohne = liste->item(2);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(ohne).center());
+    QListView* liste = viewer.topicList();
+    const QModelIndex ohne = liste->model()->index(2, 0);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(ohne).center());
     EXPECT_TRUE(titel().endsWith("Ohne Nummer"));
     viewer.backButton()->click();
     EXPECT_TRUE(titel().endsWith("Zweites"));
