@@ -286,6 +286,70 @@ TEST_F(HelpViewerTest, TheManualHasTheTopicsOfTheMenuAndNoDeadLink) {
     EXPECT_TRUE(text().contains("Version"));
 }
 
+struct ToterVerweis {
+    const char* name;
+    const char* ziel;
+    const char* meldung;
+};
+
+void PrintTo(const ToterVerweis& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
+class LinkToNoTopic : public HelpViewerTest, public ::testing::WithParamInterface<ToterVerweis> {};
+
+// A link inside the manual to a topic it lacks does not lead out of the manual.
+TEST_P(LinkToNoTopic, SaysTheManualHasNoSuchTopic) {
+    zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 110);
+    emit viewer.browser()->anchorClicked(QUrl(QString::fromUtf8(GetParam().ziel)));
+    EXPECT_EQ(viewer.statusLine()->text(), QString::fromUtf8(GetParam().meldung));
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_FALSE(viewer.backButton()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkToNoTopic,
+    ::testing::Values(
+        ToterVerweis{"UnknownNumber", "#999", "Das Handbuch hat kein Thema 999."},
+        ToterVerweis{"Zero", "#0", "Das Handbuch hat kein Thema 0."},
+        ToterVerweis{"Negative", "#-5", "Das Handbuch hat kein Thema -5."},
+        ToterVerweis{"BeyondInt32", "#4294967396", "Das Handbuch hat kein Thema 4294967396."},
+        ToterVerweis{"PlaceBeyondTheList", "#thema-99", "Das Handbuch hat kein Thema 99."},
+        ToterVerweis{"NamedAnchor", "#bubblesort",
+                     "Das Handbuch hat kein Thema \u201Ebubblesort\u201C."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Esc puts the viewer away, wherever the focus is in it; the next help call brings it back.
+TEST_F(HelpViewerTest, EscClosesTheViewer) {
+    const QString pfad = schreibe(kKleinesHandbuch);
+    const std::vector<std::function<QWidget*()>> ziele{
+        [&] { return static_cast<QWidget*>(viewer.searchField()); },
+        [&] { return static_cast<QWidget*>(viewer.browser()); },
+        [&] { return static_cast<QWidget*>(viewer.topicList()); }};
+    for (const auto& ziel : ziele) {
+        zeige(pfad, ui::kHelpFinder, 0);
+        ASSERT_TRUE(viewer.window()->isVisible());
+        QApplication::setActiveWindow(viewer.window());
+        ziel()->setFocus();
+        QTest::keyClick(ziel(), Qt::Key_Escape);
+        EXPECT_FALSE(viewer.window()->isVisible()) << ziel()->metaObject()->className();
+    }
+    zeige(pfad, ui::kHelpContext, 110);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+}
+
+// The search of the list finds the word the German way and marks it in the topic it opens.
+TEST_F(HelpViewerTest, TheSearchFindsGroessteForGROESSTEAndMarksIt) {
+    zeige(schreibe("# Eins {#100}\nNichts.\n# Zwei {#110}\nDie gr\u00F6\u00DFte Zahl.\n"),
+          ui::kHelpFinder, 0);
+    QTest::keyClicks(viewer.searchField(), "GR\u00D6SSTE");
+    EXPECT_EQ(sichtbareThemen(), (QStringList{"Zwei"}));
+    QTest::keyClick(viewer.searchField(), Qt::Key_Return);
+    EXPECT_TRUE(titel().endsWith("Zwei"));
+    EXPECT_EQ(viewer.browser()->textCursor().selectedText(), "gr\u00F6\u00DFte");
+}
+
 // The program's end closes the viewer with every other window.
 TEST_F(HelpViewerTest, ClosesWhenTheProgramEnds) {
     zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 100);
