@@ -16,6 +16,7 @@ namespace {
 std::mutex watchLock;
 bool armed = false;
 std::vector<std::string> allowedPaths;
+std::vector<std::string> allowedFolders;
 std::vector<std::string> refusedPaths;
 
 // Whether the open may go on; a refused one is written down.
@@ -28,6 +29,9 @@ bool mayOpen(int directory, const char* path) {
         name = "<fd " + std::to_string(directory) + ">/" + name;
     if (std::find(allowedPaths.begin(), allowedPaths.end(), name) != allowedPaths.end())
         return true;
+    for (const std::string& folder : allowedFolders)
+        if (name.rfind(folder, 0) == 0 && name.find("/../") == std::string::npos)
+            return true;
     refusedPaths.push_back(std::move(name));
     return false;
 }
@@ -47,9 +51,10 @@ int refuse() {
 
 } // namespace
 
-void arm(std::vector<std::string> allowed) {
+void arm(std::vector<std::string> allowed, std::vector<std::string> folders) {
     std::lock_guard<std::mutex> hold(watchLock);
     allowedPaths = std::move(allowed);
+    allowedFolders = std::move(folders);
     refusedPaths.clear();
     armed = true;
 }

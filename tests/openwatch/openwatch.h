@@ -8,7 +8,8 @@
 // written down. Linked into a program, it stands in for the C library's open, openat and fopen.
 namespace openwatch {
 
-void arm(std::vector<std::string> allowed);
+// The allowed paths, and the folders whose files may be opened (with a closing "/").
+void arm(std::vector<std::string> allowed, std::vector<std::string> allowedFolders = {});
 // Ends the watch and gives the paths refused, in order.
 std::vector<std::string> disarm();
 
