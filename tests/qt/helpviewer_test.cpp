@@ -286,6 +286,24 @@ TEST_F(HelpViewerTest, TheManualHasTheTopicsOfTheMenuAndNoDeadLink) {
     EXPECT_TRUE(text().contains("Version"));
 }
 
+// A manual of many topics: the list holds them all, the contents page links the first ones
+// and says where the rest are, so the page is made at once whatever the length.
+TEST_F(HelpViewerTest, TheContentsOfALongManualLinkTheFirstTopicsAndTheListHoldsAll) {
+    QByteArray handbuch;
+    for (int i = 0; i < 1200; ++i)
+        handbuch += "# Thema " + QByteArray::number(i) + "\nText.\n";
+    zeige(schreibe(handbuch), ui::kHelpFinder, 0);
+    EXPECT_EQ(viewer.topicList()->model()->rowCount(), 1200);
+    EXPECT_TRUE(text().contains("Alle 1200 Themen stehen links in der Liste, hier die ersten 500:"))
+        << text().left(200).toStdString();
+    EXPECT_TRUE(text().endsWith("Thema 499"));
+    EXPECT_FALSE(text().contains("Thema 500"));
+    klickeVerweis("Thema 499");
+    EXPECT_TRUE(titel().endsWith("Thema 499"));
+    QTest::keyClicks(viewer.searchField(), "Thema 1199");
+    EXPECT_EQ(sichtbareThemen(), (QStringList{"Thema 1199"}));
+}
+
 struct ToterVerweis {
     const char* name;
     const char* ziel;
