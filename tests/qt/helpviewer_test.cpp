@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -230,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                        return o.filePath("Zahlenreigen.hlp");
                    },
                    ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        // Opened, either would block or never end.
+        Fehlerfall{"AFifo",
+                   [](QTemporaryDir& o) {
+                       const QString pfad = o.filePath("Zahlenreigen.hlp");
+                       mkfifo(QFile::encodeName(pfad).constData(), 0600);
+                       return pfad;
+                   },
+                   ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        Fehlerfall{"DevZero", [](QTemporaryDir&) { return QStringLiteral("/dev/zero"); },
+                   ui::kHelpContext, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
         Fehlerfall{"Unreadable",
                    [](QTemporaryDir& o) {
                        const QString pfad = datei(o, "# Erstes {#100}\n");
