@@ -71,6 +71,20 @@ TEST(HelpDocument, SearchFindsTheWordInTheTextAsShownIgnoringCase) {
     EXPECT_EQ(dokument.find("  "), (QVector<int>{0, 1})) << "no word: every topic";
 }
 
+// What the search reads is what the viewer shows: entities decoded, an image as its alt text,
+// code as written, and no address of a link or an image.
+TEST(HelpDocument, TheSearchReadsTheTextAsShown) {
+    const auto dokument = ui::HelpDocument::fromMarkdown(
+        "# Eins\nGr&ouml;&#223;te &amp; &#x4B;leinste ![Ein Bild](geheim.png) `**Code**`\n"
+        "[Verweis](https://example.org/adresse)\n");
+    const QString text = dokument.topics().front().plainText;
+    EXPECT_EQ(text, "Eins\nGr\u00F6\u00DFte & Kleinste Ein Bild **Code** Verweis")
+        << text.toStdString();
+    EXPECT_EQ(dokument.find("GR\u00D6SSTE & k"), (QVector<int>{0}));
+    EXPECT_EQ(dokument.find("geheim"), (QVector<int>{}));
+    EXPECT_EQ(dokument.find("adresse"), (QVector<int>{}));
+}
+
 struct Suchfall {
     const char* wort;
     QVector<int> themen;

@@ -2,7 +2,9 @@
 
 #include "qthelpdocument.h"
 
+#include <QChar>
 #include <md4c.h>
+#include <utility>
 
 namespace ui {
 
@@ -16,6 +18,31 @@ struct Collector {
             text += '\n';
     }
 };
+
+// "&#228;", "&#xE4;" and the names a German text uses; another entity stays as written.
+QByteArray decodedEntity(const MD_CHAR* chars, MD_SIZE size) {
+    const QByteArray entity(chars, static_cast<qsizetype>(size));
+    const QByteArray name = entity.mid(1, entity.size() - 2);
+    char32_t code = 0;
+    bool isNumber = false;
+    if (name.startsWith("#x") || name.startsWith("#X"))
+        code = name.mid(2).toUInt(&isNumber, 16);
+    else if (name.startsWith('#'))
+        code = name.mid(1).toUInt(&isNumber, 10);
+    if (isNumber)
+        return code > 0 && code <= 0x10FFFF && !QChar::isSurrogate(code)
+                   ? QString::fromUcs4(&code, 1).toUtf8()
+                   : QByteArray("\xEF\xBF\xBD");
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"amp", "&"},         {"lt", "<"},          {"gt", ">"},          {"quot", "\""},
+        {"apos", "'"},        {"nbsp", "\xC2\xA0"}, {"auml", "\xC3\xA4"}, {"ouml", "\xC3\xB6"},
+        {"uuml", "\xC3\xBC"}, {"Auml", "\xC3\x84"}, {"Ouml", "\xC3\x96"}, {"Uuml", "\xC3\x9C"},
+        {"szlig", "\xC3\x9F"}};
+    for (const auto& [known, text] : kNames)
+        if (name == known)
+            return text;
+    return entity;
+}
 
 int enterBlock(MD_BLOCKTYPE, void*, void* userdata) {
     static_cast<Collector*>(userdata)->endLine();
@@ -42,6 +69,9 @@ int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* userdata) {
         break;
     case MD_TEXT_SOFTBR:
         collector.text += ' ';
+        break;
+    case MD_TEXT_ENTITY:
+        collector.text += decodedEntity(chars, size);
         break;
     default:
         collector.text.append(chars, static_cast<qsizetype>(size));
