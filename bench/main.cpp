@@ -2,6 +2,7 @@
 // Qt platform, real sleeps and the real event loop, on a private Xvfb unless --offscreen.
 #include "desktop/desktop.h"
 #include "graphwindow_bench.h"
+#include "help_bench.h"
 #include "measuredplatform.h"
 #include "report.h"
 #include "sortwindow/frmzahlenreigen.h"
@@ -70,6 +71,8 @@ int main(int argc, char* argv[]) {
     frmZahlenreigen form;
     bench::measureSortWindow(platform, form, report, mainStarted, quick);
     bench::measureGraphWindow(platform, form, report, quick);
+    // Last: its manual of 4 MB would weigh on the memory figures of the windows.
+    bench::measureHelpViewer(report);
     report.print();
     return 0;
 }

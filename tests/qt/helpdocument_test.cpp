@@ -71,4 +71,47 @@ TEST(HelpDocument, SearchFindsTheWordInTheTextAsShownIgnoringCase) {
     EXPECT_EQ(dokument.find("  "), (QVector<int>{0, 1})) << "no word: every topic";
 }
 
+// What the search reads is what the viewer shows: entities decoded, an image as its alt text,
+// code as written, and no address of a link or an image.
+TEST(HelpDocument, TheSearchReadsTheTextAsShown) {
+    const auto dokument = ui::HelpDocument::fromMarkdown(
+        "# Eins\nGr&ouml;&#223;te &amp; &#x4B;leinste ![Ein Bild](geheim.png) `**Code**`\n"
+        "[Verweis](https://example.org/adresse)\n");
+    const QString text = dokument.topics().front().plainText;
+    EXPECT_EQ(text, "Eins\nGr\u00F6\u00DFte & Kleinste Ein Bild **Code** Verweis")
+        << text.toStdString();
+    EXPECT_EQ(dokument.find("GR\u00D6SSTE & k"), (QVector<int>{0}));
+    EXPECT_EQ(dokument.find("geheim"), (QVector<int>{}));
+    EXPECT_EQ(dokument.find("adresse"), (QVector<int>{}));
+}
+
+struct Suchfall {
+    const char* wort;
+    QVector<int> themen;
+};
+
+void PrintTo(const Suchfall& fall, std::ostream* out) {
+    *out << fall.wort;
+}
+
+class HelpDocumentSearch : public ::testing::TestWithParam<Suchfall> {};
+
+// Capitals find small letters and back, umlauts theirs; "ß", "ẞ" and "ss" are one.
+TEST_P(HelpDocumentSearch, FoldsCaseTheGermanWay) {
+    const auto dokument = ui::HelpDocument::fromMarkdown(
+        "# Eins\nDie größte Zahl.\n# Zwei\nDas Maß der Dinge.\n# Drei\nDie MASSE.\n"
+        "# Vier\nÜBUNG und Ärger.\n# Fünf\nGROẞE Straße.\n");
+    EXPECT_EQ(dokument.find(QString::fromUtf8(GetParam().wort)), GetParam().themen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, HelpDocumentSearch,
+                         ::testing::Values(Suchfall{"GRÖSSTE", {0}}, Suchfall{"größte", {0}},
+                                           Suchfall{"GRÖẞTE", {0}}, Suchfall{"grösste", {0}},
+                                           Suchfall{"MASS", {1, 2}}, Suchfall{"maß", {1, 2}},
+                                           Suchfall{"Masse", {2}}, Suchfall{"übung", {3}},
+                                           Suchfall{"ärger", {3}}, Suchfall{"Große", {4}},
+                                           Suchfall{"STRASSE", {4}}, Suchfall{"grosse", {4}},
+                                           Suchfall{"Gröse", {}}, Suchfall{"Uebung", {}}),
+                         [](const auto& info) { return "Word" + std::to_string(info.index); });
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,9 +62,9 @@ protected:
     }
     QStringList sichtbareThemen() const {
         QStringList themen;
-        for (int row = 0; row < viewer.topicList()->count(); ++row)
-            if (!viewer.topicList()->item(row)->isHidden())
-                themen << viewer.topicList()->item(row)->text();
+        const QAbstractItemModel* liste = viewer.topicList()->model();
+        for (int row = 0; row < liste->rowCount(); ++row)
+            themen << liste->index(row, 0).data().toString();
         return themen;
     }
 
@@ -169,9 +170,9 @@ TEST_F(HelpViewerTest, TheTopicListSearchesEveryTopicsTextAndOpensATopic) {
     EXPECT_EQ(sichtbareThemen().size(), 3);
 
     // A topic without a number opens from the list.
-    QListWidget* liste = viewer.topicList();
-    QListWidgetItem* ohne = liste->item(2);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(ohne).center());
+    QListView* liste = viewer.topicList();
+    const QModelIndex ohne = liste->model()->index(2, 0);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(ohne).center());
     EXPECT_TRUE(titel().endsWith("Ohne Nummer"));
     viewer.backButton()->click();
     EXPECT_TRUE(titel().endsWith("Zweites"));
@@ -230,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                        return o.filePath("Zahlenreigen.hlp");
                    },
                    ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        // Opened, either would block or never end.
+        Fehlerfall{"AFifo",
+                   [](QTemporaryDir& o) {
+                       const QString pfad = o.filePath("Zahlenreigen.hlp");
+                       mkfifo(QFile::encodeName(pfad).constData(), 0600);
+                       return pfad;
+                   },
+                   ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        Fehlerfall{"DevZero", [](QTemporaryDir&) { return QStringLiteral("/dev/zero"); },
+                   ui::kHelpContext, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
         Fehlerfall{"Unreadable",
                    [](QTemporaryDir& o) {
                        const QString pfad = datei(o, "# Erstes {#100}\n");
@@ -284,6 +295,88 @@ TEST_F(HelpViewerTest, TheManualHasTheTopicsOfTheMenuAndNoDeadLink) {
     zeige(ZR_MANUAL, ui::kHelpContext, 200);
     EXPECT_TRUE(text().contains("2005"));
     EXPECT_TRUE(text().contains("Version"));
+}
+
+// A manual of many topics: the list holds them all, the contents page links the first ones
+// and says where the rest are, so the page is made at once whatever the length.
+TEST_F(HelpViewerTest, TheContentsOfALongManualLinkTheFirstTopicsAndTheListHoldsAll) {
+    QByteArray handbuch;
+    for (int i = 0; i < 1200; ++i)
+        handbuch += "# Thema " + QByteArray::number(i) + "\nText.\n";
+    zeige(schreibe(handbuch), ui::kHelpFinder, 0);
+    EXPECT_EQ(viewer.topicList()->model()->rowCount(), 1200);
+    EXPECT_TRUE(text().contains("Alle 1200 Themen stehen links in der Liste, hier die ersten 500:"))
+        << text().left(200).toStdString();
+    EXPECT_TRUE(text().endsWith("Thema 499"));
+    EXPECT_FALSE(text().contains("Thema 500"));
+    klickeVerweis("Thema 499");
+    EXPECT_TRUE(titel().endsWith("Thema 499"));
+    QTest::keyClicks(viewer.searchField(), "Thema 1199");
+    EXPECT_EQ(sichtbareThemen(), (QStringList{"Thema 1199"}));
+}
+
+struct ToterVerweis {
+    const char* name;
+    const char* ziel;
+    const char* meldung;
+};
+
+void PrintTo(const ToterVerweis& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
+class LinkToNoTopic : public HelpViewerTest, public ::testing::WithParamInterface<ToterVerweis> {};
+
+// A link inside the manual to a topic it lacks does not lead out of the manual.
+TEST_P(LinkToNoTopic, SaysTheManualHasNoSuchTopic) {
+    zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 110);
+    emit viewer.browser()->anchorClicked(QUrl(QString::fromUtf8(GetParam().ziel)));
+    EXPECT_EQ(viewer.statusLine()->text(), QString::fromUtf8(GetParam().meldung));
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_FALSE(viewer.backButton()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkToNoTopic,
+    ::testing::Values(
+        ToterVerweis{"UnknownNumber", "#999", "Das Handbuch hat kein Thema 999."},
+        ToterVerweis{"Zero", "#0", "Das Handbuch hat kein Thema 0."},
+        ToterVerweis{"Negative", "#-5", "Das Handbuch hat kein Thema -5."},
+        ToterVerweis{"BeyondInt32", "#4294967396", "Das Handbuch hat kein Thema 4294967396."},
+        ToterVerweis{"PlaceBeyondTheList", "#thema-99", "Das Handbuch hat kein Thema 99."},
+        ToterVerweis{"NamedAnchor", "#bubblesort",
+                     "Das Handbuch hat kein Thema \u201Ebubblesort\u201C."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Esc puts the viewer away, wherever the focus is in it; the next help call brings it back.
+TEST_F(HelpViewerTest, EscClosesTheViewer) {
+    const QString pfad = schreibe(kKleinesHandbuch);
+    const std::vector<std::function<QWidget*()>> ziele{
+        [&] { return static_cast<QWidget*>(viewer.searchField()); },
+        [&] { return static_cast<QWidget*>(viewer.browser()); },
+        [&] { return static_cast<QWidget*>(viewer.topicList()); }};
+    for (const auto& ziel : ziele) {
+        zeige(pfad, ui::kHelpFinder, 0);
+        ASSERT_TRUE(viewer.window()->isVisible());
+        QApplication::setActiveWindow(viewer.window());
+        ziel()->setFocus();
+        QTest::keyClick(ziel(), Qt::Key_Escape);
+        EXPECT_FALSE(viewer.window()->isVisible()) << ziel()->metaObject()->className();
+    }
+    zeige(pfad, ui::kHelpContext, 110);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_TRUE(titel().endsWith("Zweites"));
+}
+
+// The search of the list finds the word the German way and marks it in the topic it opens.
+TEST_F(HelpViewerTest, TheSearchFindsGroessteForGROESSTEAndMarksIt) {
+    zeige(schreibe("# Eins {#100}\nNichts.\n# Zwei {#110}\nDie gr\u00F6\u00DFte Zahl.\n"),
+          ui::kHelpFinder, 0);
+    QTest::keyClicks(viewer.searchField(), "GR\u00D6SSTE");
+    EXPECT_EQ(sichtbareThemen(), (QStringList{"Zwei"}));
+    QTest::keyClick(viewer.searchField(), Qt::Key_Return);
+    EXPECT_TRUE(titel().endsWith("Zwei"));
+    EXPECT_EQ(viewer.browser()->textCursor().selectedText(), "gr\u00F6\u00DFte");
 }
 
 // The program's end closes the viewer with every other window.

@@ -1,10 +1,12 @@
 #include "qthelpdocument.h"
 
+#include "qtgermanfold.h"
+#include "qtmarkdowntext.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringList>
-#include <QTextDocument>
+#include <QStringView>
 
 namespace ui {
 
@@ -17,9 +19,20 @@ const QRegularExpression& headingPattern() {
     return pattern;
 }
 
-bool isFence(const QString& line) {
-    const QString trimmed = line.trimmed();
-    return trimmed.startsWith(QLatin1String("```")) || trimmed.startsWith(QLatin1String("~~~"));
+bool isFence(QStringView line) {
+    const QStringView trimmed = line.trimmed();
+    return trimmed.startsWith(u"```") || trimmed.startsWith(u"~~~");
+}
+
+// The end of the line that begins at start, and where the next one begins.
+std::pair<qsizetype, qsizetype> lineEnd(QStringView text, qsizetype start) {
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (text[i] == u'\n')
+            return {i, i + 1};
+        if (text[i] == u'\r')
+            return {i, i + 1 < text.size() && text[i + 1] == u'\n' ? i + 2 : i + 1};
+    }
+    return {text.size(), text.size() + 1};
 }
 
 } // namespace
@@ -27,32 +40,39 @@ bool isFence(const QString& line) {
 HelpDocument HelpDocument::fromMarkdown(const QString& text) {
     HelpDocument document;
     // A byte order mark would hide a heading on the first line.
-    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-    const QStringList lines = body.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    const QStringView body = text.startsWith(QChar(0xFEFF)) ? QStringView(text).mid(1) : text;
     HelpTopic* current = nullptr;
     bool inFence = false;
-    for (const QString& line : lines) {
+    // Each line is looked at once: the time grows with the file, not with its topics.
+    for (qsizetype start = 0; start <= body.size();) {
+        const auto [end, next] = lineEnd(body, start);
+        const QStringView line = body.mid(start, end - start);
+        start = next;
         // A "#" inside a block of code is code, not a heading.
         if (isFence(line))
             inFence = !inFence;
-        const QRegularExpressionMatch heading =
-            inFence ? QRegularExpressionMatch() : headingPattern().match(line);
+        const QRegularExpressionMatch heading = inFence || !line.startsWith(u'#')
+                                                    ? QRegularExpressionMatch()
+                                                    : headingPattern().match(line);
         if (heading.hasMatch()) {
             HelpTopic topic;
             topic.title = heading.captured(1).trimmed();
             if (heading.capturedLength(2) > 0)
                 topic.context = heading.captured(2).toInt();
             topic.markdown = QStringLiteral("# ") + topic.title + QLatin1Char('\n');
-            document.topics_.push_back(topic);
+            document.topics_.push_back(std::move(topic));
             current = &document.topics_.back();
         } else if (current) {
-            current->markdown += line + QLatin1Char('\n');
+            current->markdown += line;
+            current->markdown += QLatin1Char('\n');
         }
     }
-    for (HelpTopic& topic : document.topics_) {
-        QTextDocument shown;
-        shown.setMarkdown(topic.markdown, kHelpMarkdown);
-        topic.plainText = shown.toPlainText();
+    for (int i = 0; i < document.topics_.size(); ++i) {
+        HelpTopic& topic = document.topics_[i];
+        topic.plainText = shownTextOf(topic.markdown.toUtf8());
+        topic.folded = foldGerman(topic.plainText);
+        if (topic.context > 0 && !document.firstOfNumber_.contains(topic.context))
+            document.firstOfNumber_.insert(topic.context, i);
     }
     document.status_ = document.topics_.isEmpty() ? Status::NoTopics : Status::Read;
     return document;
@@ -85,17 +105,17 @@ HelpDocument HelpDocument::read(const QString& path) {
 std::optional<int> HelpDocument::indexOf(std::int32_t context) const {
     if (context <= 0)
         return std::nullopt;
-    for (int i = 0; i < topics_.size(); ++i)
-        if (topics_[i].context == context)
-            return i;
-    return std::nullopt;
+    const auto it = firstOfNumber_.constFind(context);
+    if (it == firstOfNumber_.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 QVector<int> HelpDocument::find(const QString& word) const {
-    const QString wanted = word.trimmed();
+    const QString wanted = foldGerman(word.trimmed());
     QVector<int> found;
     for (int i = 0; i < topics_.size(); ++i)
-        if (wanted.isEmpty() || topics_[i].plainText.contains(wanted, Qt::CaseInsensitive))
+        if (wanted.isEmpty() || topics_[i].folded.contains(wanted))
             found.push_back(i);
     return found;
 }

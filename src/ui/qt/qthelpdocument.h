@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QTextDocument>
 #include <QVector>
@@ -19,7 +20,8 @@ struct HelpTopic {
     std::int32_t context = 0; // 0: the topic has no number and opens only from the list
     QString title;
     QString markdown;  // the whole topic, its heading without the number included
-    QString plainText; // what the learner reads, for the search
+    QString plainText; // what the learner reads
+    QString folded;    // the same, folded for the search
 };
 
 class HelpDocument {
@@ -35,7 +37,8 @@ public:
     const QVector<HelpTopic>& topics() const { return topics_; }
     // The index of the first topic with this number.
     std::optional<int> indexOf(std::int32_t context) const;
-    // The topics whose text as shown holds the word, ignoring case; all for an empty word.
+    // The topics whose text as shown holds the word, ignoring case the German way; all for an
+    // empty word.
     QVector<int> find(const QString& word) const;
 
     // Larger than any manual: such a file is not a manual.
@@ -44,6 +47,7 @@ public:
 private:
     Status status_ = Status::NoTopics;
     QVector<HelpTopic> topics_;
+    QHash<std::int32_t, int> firstOfNumber_;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "qthelpviewer.h"
 
+#include "qtgermanfold.h"
+#include "qthelptextdocument.h"
 #include "qttext.h"
 #include "ui/platform.h"
 
@@ -9,7 +11,11 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+#include <variant>
 
 namespace ui {
 
@@ -36,23 +42,56 @@ QString fileMessage(HelpDocument::Status status, const QString& path) {
     return {};
 }
 
-// "#110" names a topic by its context number, "#thema-3" by its place in the list.
-std::optional<int> topicOfLink(const HelpDocument& document, const QUrl& url) {
+// The contents page links this many topics at most; the list beside it holds them all.
+constexpr int kContentsLinks = 500;
+
+// A link inside the manual: "#110" names a topic by its context number, "#thema-3" by its
+// place in the list. What it names need not be there.
+struct TopicNumber {
+    std::int64_t number;
+};
+struct TopicPlace {
+    std::int64_t place;
+};
+struct TopicName {
+    QString name;
+};
+using InsideLink = std::variant<TopicNumber, TopicPlace, TopicName>;
+
+std::optional<InsideLink> insideLink(const QUrl& url) {
     if (!url.scheme().isEmpty() || !url.host().isEmpty() || !url.path().isEmpty() ||
         !url.hasFragment())
         return std::nullopt;
     const QString fragment = url.fragment();
     bool isNumber = false;
     if (fragment.startsWith(kTopicAnchor)) {
-        const int index = fragment.mid(kTopicAnchor.size()).toInt(&isNumber);
-        if (isNumber && index >= 0 && index < document.topics().size())
-            return index;
-        return std::nullopt;
+        const qlonglong place = fragment.mid(kTopicAnchor.size()).toLongLong(&isNumber);
+        if (isNumber)
+            return TopicPlace{place};
+    } else if (const qlonglong number = fragment.toLongLong(&isNumber); isNumber) {
+        return TopicNumber{number};
     }
-    const int context = fragment.toInt(&isNumber);
-    if (!isNumber)
-        return std::nullopt;
-    return document.indexOf(context);
+    return TopicName{fragment};
+}
+
+std::optional<int> topicOf(const HelpDocument& document, const InsideLink& link) {
+    if (const auto* place = std::get_if<TopicPlace>(&link)) {
+        if (place->place >= 0 && place->place < document.topics().size())
+            return static_cast<int>(place->place);
+    } else if (const auto* number = std::get_if<TopicNumber>(&link)) {
+        if (number->number > 0 && number->number <= INT32_MAX)
+            return document.indexOf(static_cast<std::int32_t>(number->number));
+    }
+    return std::nullopt;
+}
+
+QString noSuchTopic(const InsideLink& link) {
+    if (const auto* place = std::get_if<TopicPlace>(&link))
+        return QStringLiteral("Das Handbuch hat kein Thema %1.").arg(place->place);
+    if (const auto* number = std::get_if<TopicNumber>(&link))
+        return QStringLiteral("Das Handbuch hat kein Thema %1.").arg(number->number);
+    return QStringLiteral("Das Handbuch hat kein Thema \u201E%1\u201C.")
+        .arg(std::get<TopicName>(link).name);
 }
 
 } // namespace
@@ -90,7 +129,11 @@ void QtHelpViewer::makeWindow() {
     searchField_->setClearButtonEnabled(true);
     searchLabel->setBuddy(searchField_);
     auto* listLabel = new QLabel(QStringLiteral("&Themen:"), side);
-    topicList_ = new QListWidget(side);
+    topicList_ = new QListView(side);
+    topicList_->setUniformItemSizes(true);
+    topicList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    topics_ = new HelpTopicList(topicList_);
+    topicList_->setModel(topics_);
     listLabel->setBuddy(topicList_);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
@@ -100,6 +143,7 @@ void QtHelpViewer::makeWindow() {
     sideLayout->addWidget(topicList_, 1);
 
     browser_ = new HelpBrowser(window_);
+    browser_->setDocument(new HelpTextDocument(browser_));
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
 
@@ -124,17 +168,15 @@ void QtHelpViewer::makeWindow() {
                      [this](const QUrl& url) { followLink(url); });
     QObject::connect(searchField_, &QLineEdit::textChanged, window_,
                      [this](const QString& word) { search(word); });
-    QObject::connect(searchField_, &QLineEdit::returnPressed, window_, [this] {
-        for (int row = 0; row < topicList_->count(); ++row)
-            if (!topicList_->item(row)->isHidden()) {
-                openFromList(topicList_->item(row));
-                return;
-            }
-    });
-    QObject::connect(topicList_, &QListWidget::itemClicked, window_,
-                     [this](QListWidgetItem* item) { openFromList(item); });
-    QObject::connect(topicList_, &QListWidget::itemActivated, window_,
-                     [this](QListWidgetItem* item) { openFromList(item); });
+    QObject::connect(searchField_, &QLineEdit::returnPressed, window_,
+                     [this] { openFromList(topics_->index(0)); });
+    QObject::connect(topicList_, &QListView::clicked, window_,
+                     [this](const QModelIndex& index) { openFromList(index); });
+    QObject::connect(topicList_, &QListView::activated, window_,
+                     [this](const QModelIndex& index) { openFromList(index); });
+    // As of any help window: Esc puts it away, the program goes on.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    QObject::connect(closeKey, &QShortcut::activated, window_, [this] { window_->hide(); });
     // The program's end closes every window, this one too.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window_,
                      [this] { window_->hide(); });
@@ -189,9 +231,7 @@ void QtHelpViewer::readFile(const QString& path) {
     searchField_->blockSignals(true);
     searchField_->clear();
     searchField_->blockSignals(false);
-    topicList_->clear();
-    for (const HelpTopic& topic : document_.topics())
-        topicList_->addItem(topic.title);
+    topics_->setTopics(&document_, document_.find({}));
 }
 
 void QtHelpViewer::go(Page page) {
@@ -214,22 +254,52 @@ void QtHelpViewer::showPage(Page page) {
         return;
     }
     const HelpTopic& topic = document_.topics()[page.topic];
-    browser_->document()->setMarkdown(topic.markdown, kHelpMarkdown);
+    // Made apart and copied in without its images, so the browser never lays an image out.
+    HelpTextDocument shown;
+    shown.setHelpMarkdown(topic.markdown);
+    browser_->clear();
+    QTextCursor(browser_->document()).insertFragment(QTextDocumentFragment(&shown));
     window_->setWindowTitle(kTitle + QStringLiteral(": ") + topic.title);
-    topicList_->setCurrentRow(page.topic);
-    const QString word = searchField_->text().trimmed();
-    // The word searched for is marked where it first comes in the topic.
+    if (const auto row = topics_->rowOf(page.topic))
+        topicList_->setCurrentIndex(topics_->index(*row));
     browser_->moveCursor(QTextCursor::Start);
-    if (!word.isEmpty())
-        browser_->find(word);
+    markFirst(searchField_->text().trimmed());
+}
+
+// The word searched for is marked where it first comes in the topic, found as the search
+// finds it.
+void QtHelpViewer::markFirst(const QString& word) {
+    if (word.isEmpty())
+        return;
+    const QString wanted = foldGerman(word);
+    std::vector<qsizetype> origins;
+    const QString text = foldGerman(browser_->document()->toRawText(), &origins);
+    const qsizetype at = text.indexOf(wanted);
+    if (at < 0)
+        return;
+    const qsizetype end =
+        std::max(origins[at + wanted.size()], origins[at + wanted.size() - 1] + 1);
+    QTextCursor cursor(browser_->document());
+    cursor.setPosition(static_cast<int>(origins[at]));
+    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+    browser_->setTextCursor(cursor);
+    browser_->ensureCursorVisible();
 }
 
 void QtHelpViewer::showContents(const QString& message) {
     QString html;
     if (!message.isEmpty())
         html += QStringLiteral("<p><b>%1</b></p>").arg(message.toHtmlEscaped());
-    html += QStringLiteral("<h1>Inhaltsverzeichnis</h1><ul>");
-    for (int i = 0; i < document_.topics().size(); ++i)
+    html += QStringLiteral("<h1>Inhaltsverzeichnis</h1>");
+    const int topics = static_cast<int>(document_.topics().size());
+    const int linked = std::min(topics, kContentsLinks);
+    if (linked < topics)
+        html +=
+            QStringLiteral("<p>Alle %1 Themen stehen links in der Liste, hier die ersten %2:</p>")
+                .arg(topics)
+                .arg(linked);
+    html += QStringLiteral("<ul>");
+    for (int i = 0; i < linked; ++i)
         html += QStringLiteral("<li><a href=\"#%1%2\">%3</a></li>")
                     .arg(kTopicAnchor)
                     .arg(i)
@@ -247,35 +317,38 @@ void QtHelpViewer::showMessage(const QString& message) {
 void QtHelpViewer::followLink(const QUrl& url) {
     if (document_.status() != HelpDocument::Status::Read)
         return;
-    if (const auto topic = topicOfLink(document_, url)) {
-        status_->clear();
-        go(Page{*topic});
-    } else {
+    const auto link = insideLink(url);
+    if (!link) {
         status_->setText(
             QStringLiteral("Dieser Verweis f\u00FChrt aus dem Handbuch hinaus und wird nicht "
                            "ge\u00F6ffnet."));
+    } else if (const auto topic = topicOf(document_, *link)) {
+        status_->clear();
+        go(Page{*topic});
+    } else {
+        status_->setText(noSuchTopic(*link));
     }
 }
 
 void QtHelpViewer::search(const QString& word) {
-    const QVector<int> found = document_.find(word);
-    for (int row = 0; row < topicList_->count(); ++row)
-        topicList_->item(row)->setHidden(!found.contains(row));
+    QVector<int> found = document_.find(word);
+    const qsizetype count = found.size();
+    topics_->setTopics(&document_, std::move(found));
     if (word.trimmed().isEmpty())
         status_->clear();
-    else if (found.isEmpty())
+    else if (count == 0)
         status_->setText(QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
-    else if (found.size() == 1)
+    else if (count == 1)
         status_->setText(QStringLiteral("1 Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
     else
         status_->setText(
-            QStringLiteral("%1 Themen enthalten \u201E%2\u201C.").arg(found.size()).arg(word));
+            QStringLiteral("%1 Themen enthalten \u201E%2\u201C.").arg(count).arg(word));
 }
 
-void QtHelpViewer::openFromList(QListWidgetItem* item) {
-    const int row = topicList_->row(item);
-    if (row >= 0 && row < document_.topics().size())
-        go(Page{row});
+void QtHelpViewer::openFromList(const QModelIndex& index) {
+    const int topic = topics_->topicAt(index.row());
+    if (index.isValid() && topic >= 0 && topic < document_.topics().size())
+        go(Page{topic});
 }
 
 void QtHelpViewer::stepBack() {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "qthelpdocument.h"
+#include "qthelptopiclist.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -16,7 +17,7 @@
 namespace ui {
 
 // Shows the manual and nothing else: no link out of it is followed, no image or other
-// resource is loaded, nothing runs.
+// resource is loaded, nothing runs. Its documents load nothing either (HelpTextDocument).
 class HelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
@@ -39,7 +40,9 @@ public:
 
     QWidget* window() const { return window_; }
     HelpBrowser* browser() const { return browser_; }
-    QListWidget* topicList() const { return topicList_; }
+    QListView* topicList() const { return topicList_; }
+    // The topics the list shows, by their index in the manual.
+    const HelpTopicList* listedTopics() const { return topics_; }
     QLineEdit* searchField() const { return searchField_; }
     QPushButton* backButton() const { return back_; }
     QPushButton* forwardButton() const { return forward_; }
@@ -61,14 +64,16 @@ private:
     void showMessage(const QString& message);
     void followLink(const QUrl& url);
     void search(const QString& word);
-    void openFromList(QListWidgetItem* item);
+    void openFromList(const QModelIndex& index);
+    void markFirst(const QString& word);
     void stepBack();
     void stepForward();
     void showHistoryButtons();
 
     QPointer<QWidget> window_;
     QPointer<HelpBrowser> browser_;
-    QPointer<QListWidget> topicList_;
+    QPointer<QListView> topicList_;
+    QPointer<HelpTopicList> topics_;
     QPointer<QLineEdit> searchField_;
     QPointer<QPushButton> back_;
     QPointer<QPushButton> forward_;

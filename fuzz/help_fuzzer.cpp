@@ -1,0 +1,123 @@
+// Feeds the help viewer with any bytes as its help file: the reading, the contents page, every
+// topic and the search. Nothing but the help file may be opened, and time and memory grow
+// with the file, not faster. Every finding becomes a case of the ordinary tests.
+#include "openwatch/openwatch.h"
+#include "ui/platform.h"
+#include "ui/qt/qthelpviewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QApplication* application = nullptr;
+ui::QtHelpViewer* viewer = nullptr;
+QString helpFile;
+
+void require(bool holds, const char* what) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+void write(const std::uint8_t* data, std::size_t size) {
+    QFile file(helpFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+}
+
+// Drawing a character of another style or script loads another font: that is the toolkit's,
+// not the help file's doing.
+std::vector<std::string> fontFolders() {
+    const std::string home = QDir::homePath().toStdString();
+    return {"/usr/share/fonts/",
+            "/usr/local/share/fonts/",
+            "/etc/fonts/",
+            "/var/cache/fontconfig/",
+            home + "/.cache/fontconfig/",
+            home + "/.fontconfig/",
+            home + "/.local/share/fonts/",
+            home + "/.fonts/"};
+}
+
+// The contents page, then every topic the list holds (at most a few), then a search for a word
+// of the file and the topic it finds.
+void readAsALearner(const std::uint8_t* data, std::size_t size) {
+    viewer->show(helpFile.toStdString(), ui::kHelpFinder, 0);
+    viewer->window()->grab();
+    const int topics = std::min(viewer->listedTopics()->rowCount(), 8);
+    for (int topic = 0; topic < topics; ++topic) {
+        emit viewer->browser()->anchorClicked(QUrl(QStringLiteral("#thema-%1").arg(topic)));
+        viewer->browser()->grab();
+    }
+    const std::size_t wordLength = std::min<std::size_t>(size, 1 + (size > 0 ? data[0] % 8 : 0));
+    viewer->searchField()->setText(
+        QString::fromUtf8(reinterpret_cast<const char*>(data) + size - wordLength,
+                          static_cast<qsizetype>(wordLength)));
+    emit viewer->searchField()->returnPressed();
+    viewer->window()->grab();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "zr_help_fuzzer";
+    static char* argv[] = {name, nullptr};
+    application = new QApplication(argc, argv);
+    static const QString folder = QDir::temp().filePath(
+        QStringLiteral("zr_help_fuzzer.%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    helpFile = QDir(folder).filePath(QStringLiteral("Zahlenreigen.hlp"));
+    viewer = new ui::QtHelpViewer;
+    // Fonts, styles and plugins load once, before the watch.
+    const std::string warm = "# Warm {#100}\nText **fett** `Code` [Verweis](#100).\n";
+    write(reinterpret_cast<const std::uint8_t*>(warm.data()), warm.size());
+    readAsALearner(reinterpret_cast<const std::uint8_t*>(warm.data()), warm.size());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    write(data, size);
+    const long residentBefore = residentKilobytes();
+    QElapsedTimer clock;
+    clock.start();
+    openwatch::arm({helpFile.toStdString()}, fontFolders());
+    readAsALearner(data, size);
+    const std::vector<std::string> outside = openwatch::disarm();
+    for (const std::string& path : outside)
+        std::fprintf(stderr, "opened beyond the help file: %s\n", path.c_str());
+    require(outside.empty(), "nothing but the help file is opened");
+    // Generous for the sanitizers, but a square in the size of the file breaks it at once.
+    const double sizeInKiB = static_cast<double>(size) / 1024.0;
+    require(static_cast<double>(clock.elapsed()) < 2000.0 + 200.0 * sizeInKiB,
+            "the time grows with the file");
+    require(static_cast<double>(residentKilobytes() - residentBefore) < 65536.0 + 500.0 * sizeInKiB,
+            "the memory grows with the file");
+    return 0;
+}
