@@ -161,6 +161,20 @@ TEST_F(GraphWindowRender, TheWindowSystemsCloseActsAsOkOnceTheSortHasEnded) {
     EXPECT_TRUE(sortierfenster.visible());
 }
 
+TEST_F(GraphWindowRender, OnItsFirstShowingOkHasTheFocusSoSpaceTakesTheLearnerBack) {
+    QWidget* fenster = ui::qtWidgetOf(grafik);
+    QApplication::setActiveWindow(fenster);
+    QWidget* ok = ui::qtWidgetOf(grafik.cmdOk);
+    ASSERT_EQ(fenster->focusWidget(), ok)
+        << "the focus is on " << fenster->focusWidget()->metaObject()->className();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(fenster->focusWidget(), &space);
+    }
+    EXPECT_FALSE(grafik.visible());
+    EXPECT_TRUE(sortierfenster.visible());
+}
+
 TEST_F(GraphWindowRender, TheTabKeyStopsAtThePictureBoxBetweenOkAndNeueWerte) {
     QWidget* fenster = ui::qtWidgetOf(grafik);
     QWidget* ok = ui::qtWidgetOf(grafik.cmdOk);
