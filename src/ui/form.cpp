@@ -83,6 +83,11 @@ void Form::load() {
         realizeTree(*this);
         realizeMenus(menuBar_);
     }
+    loading_ = true;
+    struct Loaded {
+        bool& loading;
+        ~Loaded() { loading = false; }
+    } loaded{loading_};
     run(load_);
 }
 
@@ -92,6 +97,20 @@ void Form::show() {
         visible_ = true;
         changed(Property::Visible);
     }
+    // A load reaction that shows its window is still laying it out.
+    if (!loading_ && visible_ && !focusGiven_)
+        giveFirstFocus();
+}
+
+void Form::giveFirstFocus() {
+    focusGiven_ = true;
+    if (active_)
+        return;
+    for (Control* control : focusOrder_)
+        if (control->canTakeFocus() && control->isTabStop() && control->isUsable()) {
+            learnerFocus(*control);
+            return;
+        }
 }
 
 void Form::hide() {

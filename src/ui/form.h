@@ -58,7 +58,9 @@ public:
     bool visible() const { return visible_; }
     bool enabled() const { return true; }
     bool loaded() const { return loaded_; }
-    // Loads the window on its first showing, then shows it without waiting for it.
+    // Loads the window on its first showing, then shows it without waiting for it. Once the
+    // load reaction has run, the first showing gives the focus to the first control of the
+    // focus order that a learner can reach; later showings keep the focus where it was.
     void show();
     void hide();
     void load();
@@ -93,6 +95,7 @@ private:
     void realizeTree(Container& container);
     void realizeMenus(const std::vector<MenuEntry*>& entries);
     float borderTwipsX() const;
+    void giveFirstFocus();
 
     std::string caption_;
     float left_ = 0, top_ = 0;
@@ -102,6 +105,8 @@ private:
     Icon icon_;
     bool visible_ = false;
     bool loaded_ = false;
+    bool loading_ = false;
+    bool focusGiven_ = false;
     Reaction load_;
     Reaction closeBox_;
     Reaction closeRequest_;

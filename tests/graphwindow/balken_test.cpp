@@ -1,7 +1,9 @@
 // The window as it opens: its look, the places of the bars, and the colour rule.
 #include "grafikfenster.h"
+#include "module/festerzufall.h"
 #include "ui/uitest.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -56,15 +58,72 @@ TEST_F(Grafikfenster, HundredBarsStandSevenPixelsApart) {
     pruefeBalken();
 }
 
-TEST(GrafikfensterAufAnderemBildschirm, TheGapFollowsThePixelsOfTheScreen) {
+struct Bildschirm {
+    const char* name;
+    float twipsX, twipsY;
+};
+
+class GrafikfensterAufAnderemBildschirm : public ::testing::TestWithParam<Bildschirm> {};
+
+// The gap lies along x: only the x factor counts, whatever the y factor is.
+TEST_P(GrafikfensterAufAnderemBildschirm, TheGapFollowsThePixelsOfTheScreen) {
     ui::ScriptedPlatform platform;
-    platform.setTwipsPerPixel(12, 12);
+    platform.setTwipsPerPixel(GetParam().twipsX, GetParam().twipsY);
     ui::Form sortierfenster("frmZahlenreigen");
     frmGrafisch grafik(sortierfenster);
     grafik.show();
-    EXPECT_FLOAT_EQ(grafik.linEL(2).x1(), 144);
-    EXPECT_FLOAT_EQ(grafik.linEL(100).x1(), 60 + 84 * 99);
+    const float abstand = 7 * GetParam().twipsX;
+    EXPECT_FLOAT_EQ(grafik.linEL(2).x1(), 60 + abstand);
+    EXPECT_FLOAT_EQ(grafik.linEL(100).x1(), 60 + abstand * 99);
+    EXPECT_FLOAT_EQ(grafik.linEL(100).x2(), grafik.linEL(100).x1());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faktoren, GrafikfensterAufAnderemBildschirm,
+    ::testing::Values(Bildschirm{"Square12", 12, 12}, Bildschirm{"TallerPixels", 12, 18},
+                      Bildschirm{"WiderPixels", 18, 12}, Bildschirm{"Coarse15By20", 15, 20}),
+    [](const ::testing::TestParamInfo<Bildschirm>& info) { return info.param.name; });
+
+// The values reach both ends of their range, 500 and 5999, and never 6000.
+struct Randzug {
+    const char* name;
+    double r;
+    std::int32_t wert;
+    float oben;
+    std::uint32_t farbe;
+};
+
+class ZufallAmRand : public ::testing::TestWithParam<Randzug> {
+protected:
+    void pruefe(const char* wann) const {
+        SCOPED_TRACE(wann);
+        for (int i = 1; i <= frmGrafisch::kBalken; ++i) {
+            ASSERT_EQ(grafik.Wert[i], GetParam().wert) << "bar " << i;
+            EXPECT_FLOAT_EQ(grafik.linEL(i).y2(), GetParam().oben) << "bar " << i;
+            EXPECT_EQ(grafik.linEL(i).borderColor(), GetParam().farbe) << "bar " << i;
+        }
+    }
+
+    FesterZufall platform;
+    ui::Form sortierfenster{"frmZahlenreigen"};
+    frmGrafisch grafik{sortierfenster};
+};
+
+TEST_P(ZufallAmRand, TheFirstSetAndNeueWerteDrawFromTheEndsOfTheRange) {
+    platform.r = GetParam().r;
+    ui::deliverLearnerEvent([&] { grafik.show(); });
+    pruefe("the first set");
+    platform.gezogen = 0;
+    ui::deliverLearnerEvent([&] { grafik.cmdNeu.learnerClick(); });
+    EXPECT_EQ(platform.gezogen, 100);
+    pruefe("\"&Neue Werte\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Brueche, ZufallAmRand,
+    ::testing::Values(Randzug{"Zero", 0.0, 500, 5560, 0x15},
+                      Randzug{"JustBelowOne", std::nextafter(1.0, 0.0), 5999, 61, 0xFF}),
+    [](const ::testing::TestParamInfo<Randzug>& info) { return info.param.name; });
 
 TEST_F(Grafikfenster, TheFirstSetIsSavedAsItIsMadeAndUsesTheWholeRange) {
     EXPECT_EQ(altWerte(), werte());

@@ -37,6 +37,43 @@ TEST_P(Hinein, HidesTheSortingWindowAndShowsTheGraphWindowLoaded) {
     EXPECT_TRUE(form->visible());
 }
 
+// The two windows are never shown together, not even for a moment between two writes.
+TEST_P(Hinein, HidesTheSortingWindowBeforeTheGraphWindowShowsAndBackTheOtherWayRound) {
+    std::vector<std::string> sichtbar;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (property != ui::Property::Visible)
+            return;
+        if (const auto* fenster = dynamic_cast<const ui::Form*>(&component))
+            sichtbar.push_back(fenster->name() + (fenster->visible() ? " shown" : " hidden"));
+    });
+    auto hinein = [&] {
+        if (GetParam().menue)
+            klicke(form->mendatenGrafischSortieren);
+        else
+            klicke(form->cmdGrafisch);
+    };
+    hinein();
+    klicke(grafik()->cmdOk);
+    hinein();
+    EXPECT_THAT(sichtbar, ::testing::ElementsAre("frmZahlenreigen hidden", "frmGrafisch shown",
+                                                 "frmGrafisch hidden", "frmZahlenreigen shown",
+                                                 "frmZahlenreigen hidden", "frmGrafisch shown"));
+}
+
+// As on the classic desktop: the first showing puts the focus on "&Ok", the first control of
+// the focus order, so that Space takes the learner back; later showings keep the last focus.
+TEST_P(Hinein, TheFirstShowingGivesOkTheFocusAndLaterShowingsKeepTheLast) {
+    if (GetParam().menue)
+        klicke(form->mendatenGrafischSortieren);
+    else
+        klicke(form->cmdGrafisch);
+    EXPECT_EQ(grafik()->activeControl(), &grafik()->cmdOk);
+    ui::deliverLearnerEvent([&] { grafik()->learnerFocus(grafik()->cmdNeu); });
+    klicke(grafik()->cmdOk);
+    klicke(form->cmdGrafisch);
+    EXPECT_EQ(grafik()->activeControl(), &grafik()->cmdNeu);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wege, Hinein,
                          ::testing::Values(Weg{"GrafischeDemo", false},
                                            Weg{"GrafischSortieren", true}),

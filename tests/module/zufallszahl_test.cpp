@@ -1,3 +1,4 @@
+#include "module/festerzufall.h"
 #include "module/modzahlenreigen.h"
 #include "ui/scripted/scriptedplatform.h"
 
@@ -10,17 +11,6 @@
 namespace {
 
 using modZahlenreigen::Zufallszahl;
-
-// A generator that gives the fraction the test wants.
-class FesterZufall : public ui::ScriptedPlatform {
-public:
-    double r = 0;
-    int gezogen = 0;
-    double nextRandom() override {
-        ++gezogen;
-        return r;
-    }
-};
 
 TEST(Zufallszahl, FuenfstelligUeberVieleZuege) {
     ui::ScriptedPlatform platform;

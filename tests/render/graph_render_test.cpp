@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScreen>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,59 @@ TEST_F(GraphWindowRender, AnExchangeRepaintsNoMoreThanTheStripsOfItsTwoBars) {
         << "nothing between the two bars";
 }
 
+// What the screen holds: the window's backing store as the partial repaints left it, not a
+// fresh paint of the whole widget as grab() makes.
+QImage aufDemBildschirm(QWidget* widget) {
+    QWidget* fenster = widget->window();
+    const QPoint oben = widget->mapTo(fenster, QPoint(0, 0));
+    return fenster->screen()
+        ->grabWindow(fenster->winId(), oben.x(), oben.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+struct Tausche {
+    const char* name;
+    std::vector<std::pair<int, int>> paare;
+};
+
+class TeilweiseNeuGemalt : public GraphWindowRender,
+                           public ::testing::WithParamInterface<Tausche> {};
+
+// Each exchange repaints only the strips of its two bars; whatever those strips leave out
+// keeps the old picture. Nothing of an old bar may be left standing beside the new one.
+TEST_P(TeilweiseNeuGemalt, TheScreenHoldsWhatAWholeRepaintWouldShow) {
+    zeigeBekannteWerte();
+    QWidget* bild = ui::qtWidgetOf(grafik.picAnzeige);
+    // The whole picture on the screen first; from here on only the exchanges paint.
+    bild->repaint();
+    ASSERT_EQ(aufDemBildschirm(bild), bild->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << "the whole repaint";
+    for (const auto& [a, b] : GetParam().paare)
+        ui::deliverLearnerEvent([this, a = a, b = b] { grafik.TauschLinien(a, b); });
+    QApplication::processEvents();
+
+    const QImage bildschirm = aufDemBildschirm(bild);
+    const QImage ganz = bild->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(bildschirm.size(), ganz.size());
+    int falsch = 0;
+    QPoint erstes;
+    for (int y = 0; y < ganz.height(); ++y)
+        for (int x = 0; x < ganz.width(); ++x)
+            if (bildschirm.pixel(x, y) != ganz.pixel(x, y) && falsch++ == 0)
+                erstes = QPoint(x, y);
+    EXPECT_EQ(falsch, 0) << "first at column " << erstes.x() << ", row " << erstes.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tausche, TeilweiseNeuGemalt,
+    ::testing::Values(Tausche{"TallestAndShortestAtTheEnds", {{1, 100}}},
+                      Tausche{"Neighbours", {{50, 51}}}, Tausche{"FirstPair", {{1, 2}}},
+                      Tausche{"LastPair", {{99, 100}}},
+                      Tausche{"BackAndForth", {{1, 100}, {100, 1}, {30, 70}}},
+                      Tausche{"AWalkToTheLeft", {{99, 100}, {98, 99}, {97, 98}, {96, 97}}}),
+    [](const ::testing::TestParamInfo<Tausche>& info) { return info.param.name; });
+
 TEST_F(GraphWindowRender, TheWindowSystemsCloseActsAsOkOnceTheSortHasEnded) {
     // One exchange: the close comes in at its first yield.
     for (int i = 1; i <= 100; ++i)
@@ -158,6 +212,20 @@ TEST_F(GraphWindowRender, TheWindowSystemsCloseActsAsOkOnceTheSortHasEnded) {
     EXPECT_FALSE(fenster->close());
     EXPECT_FALSE(grafik.visible());
     EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(sortierfenster.visible());
+}
+
+TEST_F(GraphWindowRender, OnItsFirstShowingOkHasTheFocusSoSpaceTakesTheLearnerBack) {
+    QWidget* fenster = ui::qtWidgetOf(grafik);
+    QApplication::setActiveWindow(fenster);
+    QWidget* ok = ui::qtWidgetOf(grafik.cmdOk);
+    ASSERT_EQ(fenster->focusWidget(), ok)
+        << "the focus is on " << fenster->focusWidget()->metaObject()->className();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(fenster->focusWidget(), &space);
+    }
+    EXPECT_FALSE(grafik.visible());
     EXPECT_TRUE(sortierfenster.visible());
 }
 

@@ -157,6 +157,14 @@ TEST_F(ProgramOnScreen, TheKeyboardAloneReachesTheGraphWindowAndComesBack) {
     const auto grafik = screen.waitForWindow("Bubblesort grafisch");
     ASSERT_NE(grafik, 0u) << "\"&Grafische Demo\" did not open the graph window";
     EXPECT_FALSE(screen.isShowing("Bubblesort (Demo)"));
+    // On its first showing "&Ok" has the focus.
+    screen.press("space");
+    ASSERT_EQ(screen.waitForWindow("Bubblesort (Demo)"), window)
+        << "Space on the graph window's first showing did not press \"&Ok\"";
+    EXPECT_FALSE(screen.isShowing("Bubblesort grafisch"));
+
+    screen.press("g", true);
+    ASSERT_EQ(screen.waitForWindow("Bubblesort grafisch"), grafik);
     screen.press("o", true);
     ASSERT_EQ(screen.waitForWindow("Bubblesort (Demo)"), window)
         << "\"&Ok\" did not bring the sorting window back";

@@ -1,7 +1,9 @@
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
+#include "ui/events.h"
 #include "ui/frame.h"
 #include "ui/label.h"
+#include "ui/scripted/scriptedplatform.h"
 #include "ui/text.h"
 #include "ui/textbox.h"
 #include "uitest.h"
@@ -126,6 +128,100 @@ TEST_F(Focus, ADisabledBoxTakesNoTyping) {
     txtA.setEnabled(false);
     learner([&] { txtA.learnerEdit("neu", 3); });
     EXPECT_EQ(txtA.text(), "alt");
+}
+
+// A window not yet shown: its first showing is the one under test.
+class FirstShowing : public ::testing::Test {
+public:
+    FirstShowing() {
+        form.setFocusOrder({&txtA, &lblB, &cmdC, &chkD, &cmdE});
+        txtA.onGotFocus([this] { trace.push_back("txtA"); });
+    }
+    std::string focused() const {
+        return form.activeControl() ? form.activeControl()->name() : "none";
+    }
+
+    ui::ScriptedPlatform platform;
+    ui::Form form{"frmTest"};
+    ui::TextBox txtA{form, "txtA"};
+    ui::Label lblB{form, "lblB"};
+    ui::CommandButton cmdC{form, "cmdC"};
+    ui::Frame fraD{form, "fraD"};
+    ui::CheckBox chkD{fraD, "chkD"};
+    ui::CommandButton cmdE{form, "cmdE"};
+    std::vector<std::string> trace;
+};
+
+struct Reach {
+    const char* name;
+    void (*before)(FirstShowing&);
+    const char* focused;
+};
+
+class FirstFocus : public FirstShowing, public ::testing::WithParamInterface<Reach> {};
+
+TEST_P(FirstFocus, GoesToTheFirstControlOfTheFocusOrderALearnerCanReach) {
+    GetParam().before(*this);
+    ui::deliverLearnerEvent([&] { form.show(); });
+    EXPECT_EQ(focused(), GetParam().focused);
+}
+
+const Reach kReach[] = {
+    {"AllReachable", [](FirstShowing&) {}, "txtA"},
+    {"FirstHidden", [](FirstShowing& t) { t.txtA.setVisible(false); }, "cmdC"},
+    {"FirstDisabled", [](FirstShowing& t) { t.txtA.setEnabled(false); }, "cmdC"},
+    {"FirstTwoOutOfReach",
+     [](FirstShowing& t) {
+         t.txtA.setVisible(false);
+         t.cmdC.setEnabled(false);
+     },
+     "chkD"},
+    {"ContainerDisabled",
+     [](FirstShowing& t) {
+         t.txtA.setVisible(false);
+         t.cmdC.setVisible(false);
+         t.fraD.setEnabled(false);
+     },
+     "cmdE"},
+    {"NothingReachable",
+     [](FirstShowing& t) {
+         t.txtA.setVisible(false);
+         t.cmdC.setVisible(false);
+         t.chkD.setVisible(false);
+         t.cmdE.setEnabled(false);
+     },
+     "none"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstFocus, ::testing::ValuesIn(kReach),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FirstShowing, TheFocusGoesAsALearnersWouldRunningTheGotFocusReaction) {
+    ui::deliverLearnerEvent([&] { form.show(); });
+    EXPECT_EQ(focused(), "txtA");
+    EXPECT_THAT(trace, ElementsAre("txtA"));
+}
+
+TEST_F(FirstShowing, ALoadReactionThatShowsItsWindowLaysItOutBeforeTheFocusIsGiven) {
+    std::string focusedInTheLoad = "not shown";
+    form.onLoad([&] {
+        form.show();
+        focusedInTheLoad = focused();
+        txtA.setVisible(false);
+    });
+    ui::deliverLearnerEvent([&] { form.show(); });
+    EXPECT_EQ(focusedInTheLoad, "none");
+    EXPECT_EQ(focused(), "cmdC");
+    EXPECT_TRUE(trace.empty()) << "the box was hidden before the focus was given";
+}
+
+TEST_F(FirstShowing, LaterShowingsKeepTheLastFocus) {
+    ui::deliverLearnerEvent([&] { form.show(); });
+    ui::deliverLearnerEvent([&] { form.learnerFocus(cmdE); });
+    form.hide();
+    ui::deliverLearnerEvent([&] { form.show(); });
+    EXPECT_EQ(focused(), "cmdE");
+    EXPECT_THAT(trace, ElementsAre("txtA"));
 }
 
 } // namespace

@@ -22,10 +22,11 @@ inline std::vector<std::string> tabs(ui::Form& form, int count) {
 }
 
 // A shown window on the scripted platform; each test adds the few controls it needs and writes
-// what its reactions do into the trace.
+// what its reactions do into the trace. It is shown before they come, so its first showing
+// gives the focus to none of them.
 class ShownWindow : public ::testing::Test {
 protected:
-    void SetUp() override { form.show(); }
+    ShownWindow() { form.show(); }
 
     // Hands a learner's action to the windows as the event loop does.
     static void learner(const std::function<void()>& action) { ui::deliverLearnerEvent(action); }
