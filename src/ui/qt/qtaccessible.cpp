@@ -158,6 +158,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     } else if (className == QLatin1String("QWidget")) {
         if (auto* surface = dynamic_cast<Surface*>(object))
             return new SurfaceAccessible(surface);
+        // A plain widget as a window of its own is one, not a filler.
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->isWindow())
+            return new QAccessibleWidget(widget, QAccessible::Window);
     }
     return nullptr;
 }
@@ -173,10 +177,21 @@ void installAccessibleInterfaces() {
 }
 
 void reportTextChange(QWidget* widget, const QString& before, const QString& after) {
-    if (!widget || before == after || !QAccessible::isActive())
+    // A hidden widget says its text when it shows again.
+    if (!widget || before == after || !widget->isVisible() || !QAccessible::isActive())
         return;
-    QAccessibleTextUpdateEvent event(widget, 0, before, after);
-    QAccessible::updateAccessibility(&event);
+    // An explanation that grows by a line is heard by that line; any other change, whole.
+    if (after.startsWith(before)) {
+        QAccessibleTextInsertEvent event(widget, static_cast<int>(before.size()),
+                                         after.mid(before.size()));
+        QAccessible::updateAccessibility(&event);
+    } else if (after.isEmpty()) {
+        QAccessibleTextRemoveEvent event(widget, 0, before);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(widget, 0, before, after);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace ui
