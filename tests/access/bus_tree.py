@@ -33,7 +33,7 @@ EXPECTED = [
     ("radio button", "Zufallszahlen", False),
     ("radio button", "Eingabe", False),
     ("label", "Erklärung", True),
-    ("label", "Tauschanzeige", True),
+    ("label", "Tauschanzeige", False),
     ("label", "Vergleichswert", False),
     ("label", "Sortiert", False),
 ]
