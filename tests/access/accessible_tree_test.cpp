@@ -1,6 +1,7 @@
 // What a screen reader meets, asked of Qt's accessibility in the process: every control of
 // both windows with its role and name, the cells in row order, the events a change sends, and
 // the bars in words.
+#include "access/heard.h"
 #include "graphwindow/frmgrafisch.h"
 #include "qt/qttestsupport.h"
 #include "sortwindow/frmzahlenreigen.h"
@@ -12,17 +13,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
-#include <ostream>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
@@ -203,54 +194,13 @@ TEST_F(SortWindowTree, TheCellsComeInRowOrderWithTheirValuesWhateverTheStacking)
               QString::fromStdString(form.lblEl(5).caption() + ", sortiert"));
 }
 
-// What a change sends, heard as a screen reader's bridge would hear it.
-struct Heard {
-    QAccessible::Event type;
-    QObject* object;
-    QString text;
-};
-
-std::vector<Heard>* listener = nullptr;
-
-void hear(QAccessibleEvent* event) {
-    if (!listener)
-        return;
-    QString text;
-    if (event->type() == QAccessible::TextInserted)
-        text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
-    else if (event->type() == QAccessible::TextUpdated)
-        text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
-    listener->push_back({event->type(), event->object(), text});
-}
-
 class SortWindowEvents : public SortWindowTree {
 protected:
-    void SetUp() override {
-        SortWindowTree::SetUp();
-        // The offscreen platform's accessibility is off until a bridge turns it on.
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        listener = &heard;
-        previous_ = QAccessible::installUpdateHandler(hear);
-    }
-    void TearDown() override {
-        QAccessible::installUpdateHandler(previous_);
-        listener = nullptr;
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        SortWindowTree::TearDown();
-    }
-
     std::vector<QString> heardOf(const ui::Component& component, QAccessible::Event type) const {
-        std::vector<QString> texts;
-        for (const Heard& h : heard)
-            if (h.object == ui::qtWidgetOf(component) && h.type == type)
-                texts.push_back(h.text);
-        return texts;
+        return ear.of(ui::qtWidgetOf(component), type);
     }
 
-    std::vector<Heard> heard;
-
-private:
-    QAccessible::UpdateHandler previous_ = nullptr;
+    zrtest::Ear ear;
 };
 
 TEST_F(SortWindowEvents, AnExplanationIsSentAsItAppearsAndAnAddedLineByItself) {
@@ -271,7 +221,7 @@ TEST_F(SortWindowEvents, AnExplanationIsSentAsItAppearsAndAnAddedLineByItself) {
               std::vector<QString>{"Vergleiche 54321 mit 33333"});
 
     // The same text again is no news.
-    heard.clear();
+    ear.heard.clear();
     form.lblInfo.setCaption(form.lblInfo.caption());
     EXPECT_TRUE(heardOf(form.lblInfo, QAccessible::TextUpdated).empty());
     EXPECT_TRUE(heardOf(form.lblInfo, QAccessible::TextInserted).empty());
@@ -296,7 +246,7 @@ TEST_F(SortWindowEvents, TheSwapStateAndThePauseButtonSayTheirChanges) {
     // A hidden label's changes are not sent: it says its text when it shows again.
     ui::deliverLearnerEvent([this] { form.optNormal.learnerClick(); });
     ASSERT_FALSE(ui::qtWidgetOf(form.lblTausch)->isVisible());
-    heard.clear();
+    ear.heard.clear();
     form.lblTausch.setCaption("getauscht");
     EXPECT_TRUE(heardOf(form.lblTausch, QAccessible::TextUpdated).empty());
 }

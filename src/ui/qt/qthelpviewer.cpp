@@ -1,5 +1,6 @@
 #include "qthelpviewer.h"
 
+#include "qtaccessible.h"
 #include "qttext.h"
 #include "ui/platform.h"
 
@@ -77,6 +78,7 @@ void QtHelpViewer::makeWindow() {
         button->setAutoDefault(false);
     status_ = new QLabel(window_);
     status_->setTextFormat(Qt::PlainText);
+    status_->setAccessibleName(QStringLiteral("Meldung"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
     buttons->addWidget(forward_);
@@ -86,11 +88,13 @@ void QtHelpViewer::makeWindow() {
     auto* side = new QWidget(window_);
     auto* searchLabel = new QLabel(QStringLiteral("&Suchen:"), side);
     searchField_ = new QLineEdit(side);
+    searchField_->setAccessibleName(QStringLiteral("Suchen"));
     searchField_->setPlaceholderText(QStringLiteral("ein Wort aus dem Text"));
     searchField_->setClearButtonEnabled(true);
     searchLabel->setBuddy(searchField_);
     auto* listLabel = new QLabel(QStringLiteral("&Themen:"), side);
     topicList_ = new QListWidget(side);
+    topicList_->setAccessibleName(QStringLiteral("Themen"));
     listLabel->setBuddy(topicList_);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
@@ -100,6 +104,7 @@ void QtHelpViewer::makeWindow() {
     sideLayout->addWidget(topicList_, 1);
 
     browser_ = new HelpBrowser(window_);
+    browser_->setAccessibleName(QStringLiteral("Hilfetext"));
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
 
@@ -151,7 +156,7 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
         history_.clear();
         position_ = 0;
     }
-    status_->clear();
+    showStatus({});
 
     if (document_.status() != HelpDocument::Status::Read) {
         showMessage(fileMessage(document_.status(), path));
@@ -235,12 +240,25 @@ void QtHelpViewer::showContents(const QString& message) {
                     .arg(i)
                     .arg(document_.topics()[i].title.toHtmlEscaped());
     html += QStringLiteral("</ul>");
+    const QString before = browser_->toPlainText();
     browser_->setHtml(html);
+    if (!message.isEmpty())
+        reportTextChange(browser_, before, browser_->toPlainText());
     window_->setWindowTitle(kTitle + QStringLiteral(": Inhaltsverzeichnis"));
 }
 
+void QtHelpViewer::showStatus(const QString& message) {
+    const QString before = status_->text();
+    status_->setText(message);
+    status_->setAccessibleDescription(message);
+    // A screen reader hears the viewer's messages as they come, as it hears the explanations.
+    reportTextChange(status_, before, message);
+}
+
 void QtHelpViewer::showMessage(const QString& message) {
+    const QString before = browser_->toPlainText();
     browser_->setPlainText(message);
+    reportTextChange(browser_, before, message);
     window_->setWindowTitle(kTitle);
 }
 
@@ -248,10 +266,10 @@ void QtHelpViewer::followLink(const QUrl& url) {
     if (document_.status() != HelpDocument::Status::Read)
         return;
     if (const auto topic = topicOfLink(document_, url)) {
-        status_->clear();
+        showStatus({});
         go(Page{*topic});
     } else {
-        status_->setText(
+        showStatus(
             QStringLiteral("Dieser Verweis f\u00FChrt aus dem Handbuch hinaus und wird nicht "
                            "ge\u00F6ffnet."));
     }
@@ -262,13 +280,13 @@ void QtHelpViewer::search(const QString& word) {
     for (int row = 0; row < topicList_->count(); ++row)
         topicList_->item(row)->setHidden(!found.contains(row));
     if (word.trimmed().isEmpty())
-        status_->clear();
+        showStatus({});
     else if (found.isEmpty())
-        status_->setText(QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+        showStatus(QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
     else if (found.size() == 1)
-        status_->setText(QStringLiteral("1 Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+        showStatus(QStringLiteral("1 Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
     else
-        status_->setText(
+        showStatus(
             QStringLiteral("%1 Themen enthalten \u201E%2\u201C.").arg(found.size()).arg(word));
 }
 
