@@ -152,8 +152,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
             return new OptionAccessible(button);
     } else if (className == QLatin1String("QLabel")) {
         // A label that names another widget keeps Qt's own interface, with its relations.
+        // So does one that is a window of its own, a tool tip.
         auto* label = qobject_cast<QLabel*>(object);
-        if (label && !label->buddy())
+        if (label && !label->buddy() && !label->isWindow())
             return new LabelAccessible(label);
     } else if (className == QLatin1String("QWidget")) {
         if (auto* surface = dynamic_cast<Surface*>(object))
