@@ -114,6 +114,8 @@ def answer_the_prompt(app):
 
 
 def line(node, depth):
+    # Asked afresh: a client caches what no event it listens to has changed.
+    node.clear_cache()
     text = "  " * depth + "%s %r" % (node.getRoleName(), node.name)
     if node.description:
         text += " [%s]" % node.description
@@ -156,6 +158,7 @@ def check(app, sorting):
     if names != ["Zelle %d" % i for i in range(1, CELLS + 1)]:
         fail("the cells are not in row order: %s" % names)
     for cell in cells:
+        cell.clear_cache()
         value = cell.queryText().getText(0, -1)
         if not (value.isdigit() and len(value) == 5) or not cell.description.startswith(value):
             fail("%s shows %r but says %r" % (cell.name, value, cell.description))
