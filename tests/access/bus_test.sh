@@ -9,9 +9,9 @@ program=$1
 mode=${2:-check}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-dependencies)" >&2
+for needed in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+  if ! command -v "$needed" >/dev/null; then
+    echo "SKIP: $needed is not installed (scripts/install-dependencies)" >&2
     exit 77
   fi
 done
