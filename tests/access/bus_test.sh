@@ -9,7 +9,7 @@ program=$1
 mode=${2:-check}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for needed in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+for needed in Xvfb dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
   if ! command -v "$needed" >/dev/null; then
     echo "SKIP: $needed is not installed (scripts/install-dependencies)" >&2
     exit 77
