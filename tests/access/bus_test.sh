@@ -79,7 +79,6 @@ done
 started+=($!)
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
-export NO_AT_BRIDGE=0
 "$program" 2>"$work/program.log" &
 program_pid=$!
 started+=("$program_pid")
