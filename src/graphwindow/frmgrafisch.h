@@ -62,6 +62,9 @@ private:
     void wireReactions();
 
     void ZeichneBalken(std::int32_t i, std::int32_t wert);
+    // What a screen reader says of the bars: how many, the smallest and largest value, and
+    // how far the set is from sorted. Once a set is on display and after each run.
+    void BalkenBeschreiben();
     ui::Color Rot(std::int32_t wert) const;
 
     // The common frame of the variants: no button can be used while the bars move.

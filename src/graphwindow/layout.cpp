@@ -29,6 +29,7 @@ void frmGrafisch::layOutControls() {
     setMinButton(false);
     setMaxButton(false);
 
+    picAnzeige.setAccessibleName("Balken");
     picAnzeige.place(0, 0, 10575, 6195);
     picAnzeige.setBackColor(kHellgruen);
     picAnzeige.setBorderStyle(ui::BorderStyle::FixedSingle);

@@ -16,6 +16,7 @@ void frmGrafisch::SortierenBeginnen() {
 
 // The sorted set stays unsortable until a set is made or brought back.
 void frmGrafisch::SortierenBeenden() {
+    BalkenBeschreiben();
     cmdNeu.setEnabled(true);
     cmdOk.setEnabled(true);
     cmdAlteWerte.setEnabled(true);

@@ -19,6 +19,7 @@ void frmGrafisch::NeueWerte() {
             AltWert[i] = Wert[i];
     }
     ErsterStart = false;
+    BalkenBeschreiben();
 }
 
 void frmGrafisch::cmdNeu_Click() {
@@ -33,6 +34,7 @@ void frmGrafisch::cmdAlteWerte_Click() {
         Wert[i] = AltWert[i];
         ZeichneBalken(i, Wert[i]);
     }
+    BalkenBeschreiben();
     cmdSort.setEnabled(true);
     cmdAlt1.setEnabled(true);
     cmdAlt2.setEnabled(true);

@@ -88,4 +88,5 @@ void frmZahlenreigen::EndeMarkieren(bool bannerZeigen) {
     if (bannerZeigen)
         lblSortiert.setVisible(true);
     lblSortiert.setWidth(lblEl(Anzahl).width() + lblEl(Anzahl).left() - lblSortiert.left());
+    SortiertAnsagen(1);
 }

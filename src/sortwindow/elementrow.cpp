@@ -61,6 +61,7 @@ void frmZahlenreigen::NeueDaten() {
         for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
             lblEl(i).setCaption(std::to_string(Zufallszahl(10000, 99999)));
             lblEl(i).setBackColor(kWeiss);
+            lblEl(i).setAccessibleDescription("");
         }
     } else {
         for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
@@ -68,6 +69,7 @@ void frmZahlenreigen::NeueDaten() {
             txtEl(i).zOrder(0);
             txtEl(i).setText("");
             lblEl(i).setBackColor(kWeiss);
+            lblEl(i).setAccessibleDescription("");
         }
     }
     show();

@@ -135,4 +135,6 @@ private:
     void Sperren();
     void Freigeben();
     void EndeMarkieren(bool bannerZeigen);
+    // Tells a screen reader that the cells from `ab` on are sorted, and the banner over them.
+    void SortiertAnsagen(std::int32_t ab);
 };

@@ -5,6 +5,8 @@
 #include "graphwindow/frmgrafisch.h"
 #include "icon.h"
 
+#include <string>
+
 namespace {
 
 constexpr ui::Color kDunkelblau = 0x00C00000;
@@ -92,11 +94,13 @@ void frmZahlenreigen::layOutControls() {
     lblId(0).setBackStyle(ui::BackStyle::Transparent);
     lblId(0).setForeColor(ui::SystemColor::ButtonText);
 
+    lblInfo.setAccessibleName("Erkl\u00E4rung");
     lblInfo.place(60, 1020, 2835, 795);
     lblInfo.setBackColor(kWeiss);
     lblInfo.setBorderStyle(ui::BorderStyle::FixedSingle);
     lblInfo.setFont(ui::sansSerif(kTabellenschrift));
 
+    lblTausch.setAccessibleName("Tauschanzeige");
     lblTausch.place(2940, 1020, 1515, 555);
     lblTausch.setBackColor(kWeiss);
     lblTausch.setBorderStyle(ui::BorderStyle::FixedSingle);
@@ -121,6 +125,7 @@ void frmZahlenreigen::layOutControls() {
     lblEl(1).setFont(ui::sansSerif(kTabellenschrift));
 
     lblSortiert.setCaption("Sortiert " + std::string(150, '<'));
+    lblSortiert.setAccessibleName("Sortiert");
     lblSortiert.place(960, 840, 630, 240);
     lblSortiert.setBackColor(kDunkelblau);
     lblSortiert.setForeColor(kGelb);
@@ -128,6 +133,7 @@ void frmZahlenreigen::layOutControls() {
     lblSortiert.setFont(ui::sansSerif(kTabellenschrift));
 
     lblVergleich.setCaption("00000");
+    lblVergleich.setAccessibleName("Vergleichswert");
     lblVergleich.place(60, 120, 1215, 225);
     lblVergleich.setBackColor(kHellgelb);
     lblVergleich.setForeColor(kRot);
@@ -170,6 +176,10 @@ void frmZahlenreigen::wireReactions() {
     optZufall.onClick([this] { optZufall_Click(); });
     txtEl.wire([this](ui::TextBox& box, int index) {
         box.onGotFocus([this, index] { txtEl_GotFocus(static_cast<std::int16_t>(index)); });
+        box.setAccessibleName("Wert " + std::to_string(index));
+    });
+    lblEl.wire([](ui::Label& zelle, int index) {
+        zelle.setAccessibleName("Zelle " + std::to_string(index));
     });
 
     optNormal.onClick([this] { optNormal_Click(); });

@@ -102,6 +102,16 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
     lblSortiert.setLeft(lblEl(k + 1).left());
     lblSortiert.setVisible(true);
     lblSortiert.setWidth(lblEl(Anzahl).width() + lblEl(Anzahl).left() - lblSortiert.left());
+    SortiertAnsagen(k + 1);
+}
+
+void frmZahlenreigen::SortiertAnsagen(std::int32_t ab) {
+    const std::int32_t letzte = Anzahl;
+    for (std::int32_t j = ab; j <= letzte; ++j)
+        lblEl(j).setAccessibleDescription("sortiert");
+    lblSortiert.setAccessibleDescription(ab >= letzte ? "Zelle " + std::to_string(letzte)
+                                                      : "Zelle " + std::to_string(ab) + " bis " +
+                                                            std::to_string(letzte));
 }
 
 void frmZahlenreigen::Tausch(std::int32_t i, std::int32_t j) {

@@ -35,6 +35,19 @@ public:
     // "lblEl(3)" for an element of an array, otherwise the plain name.
     std::string displayName() const;
 
+    // What a screen reader says for the component: its name (empty: the caption, as the
+    // learner reads it) and a description of what it shows now.
+    const std::string& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(std::string name) {
+        accessibleName_ = std::move(name);
+        changed(Property::AccessibleName);
+    }
+    const std::string& accessibleDescription() const { return accessibleDescription_; }
+    void setAccessibleDescription(std::string description) {
+        accessibleDescription_ = std::move(description);
+        changed(Property::AccessibleDescription);
+    }
+
     ComponentPeer* peer() const { return peer_.get(); }
     void attachPeer(std::unique_ptr<ComponentPeer> peer) { peer_ = std::move(peer); }
     void detachPeer() { peer_.reset(); }
@@ -42,7 +55,9 @@ public:
 protected:
     explicit Component(std::string name) : name_(std::move(name)) {}
     // A copy keeps the name and the properties, never the peer.
-    Component(const Component& other) : name_(other.name_), index_(other.index_) {}
+    Component(const Component& other)
+        : name_(other.name_), index_(other.index_), accessibleName_(other.accessibleName_),
+          accessibleDescription_(other.accessibleDescription_) {}
     Component& operator=(const Component&) = delete;
 
     void changed(Property property) const {
@@ -53,6 +68,8 @@ protected:
 private:
     std::string name_;
     int index_ = -1;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
     std::unique_ptr<ComponentPeer> peer_;
 };
 

@@ -3,6 +3,8 @@
 #include "form.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace ui {
 
@@ -10,6 +12,26 @@ std::vector<Control*> Container::stackingOrder() const {
     std::vector<Control*> order = children_;
     std::stable_partition(order.begin(), order.end(),
                           [](const Control* c) { return !c->isWindowed(); });
+    return order;
+}
+
+std::vector<Control*> Container::readingOrder() const {
+    std::map<std::string, unsigned long> firstOfName;
+    for (const Control* child : children_) {
+        auto [place, isNew] = firstOfName.emplace(child->name(), child->joined());
+        if (!isNew)
+            place->second = std::min(place->second, child->joined());
+    }
+    std::vector<Control*> order = children_;
+    std::sort(order.begin(), order.end(), [&firstOfName](const Control* a, const Control* b) {
+        const unsigned long groupA = firstOfName.at(a->name());
+        const unsigned long groupB = firstOfName.at(b->name());
+        if (groupA != groupB)
+            return groupA < groupB;
+        if (a->index() != b->index())
+            return a->index() < b->index();
+        return a->joined() < b->joined();
+    });
     return order;
 }
 
@@ -42,7 +64,9 @@ Control::~Control() {
 }
 
 void Control::joinParent() {
+    static unsigned long joinings = 0;
     if (!inParent_) {
+        joined_ = ++joinings;
         parent_->adopt(*this);
         inParent_ = true;
     }

@@ -20,6 +20,10 @@ public:
     // Labels and lines are drawn on their container itself, so they always lie behind the
     // controls that are windows of their own; within each kind the z-order holds.
     std::vector<Control*> stackingOrder() const;
+    // The order a screen reader walks: the controls as the window declares them, the elements
+    // of a control array together, by their index, where its first element stands. Unlike the
+    // stacking order it does not change as controls are brought to the front.
+    std::vector<Control*> readingOrder() const;
 
 protected:
     Container() = default;
@@ -65,6 +69,9 @@ public:
     // A learner can reach it: showing, and enabled together with all its containers.
     bool isUsable() const;
 
+    // When the control joined its container: the earlier, the further ahead in reading order.
+    unsigned long joined() const { return joined_; }
+
     virtual bool isWindowed() const { return true; }
     virtual bool canTakeFocus() const { return false; }
     // Whether the Tab key stops here, when the control can take the focus at all.
@@ -85,6 +92,8 @@ private:
 
     Container* parent_;
     bool inParent_ = false;
+    // When the control joined its container, counted over all containers.
+    unsigned long joined_ = 0;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;

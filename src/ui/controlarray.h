@@ -71,8 +71,9 @@ public:
         bury(std::move(element));
     }
 
-    // Runs for every element there is and for every element made later: the place to give
-    // the elements their reactions, which receive the element's index.
+    // Runs for every element there is and for every element made later, before it is shown: the
+    // place to give the elements their reactions, which receive the element's index, and the
+    // names that tell them apart.
     void wire(std::function<void(T& element, int index)> wiring) {
         wiring_ = std::move(wiring);
         for (auto& [index, element] : elements_)

@@ -80,6 +80,8 @@ enum class Property {
     Icon,
     FocusOrder,
     Focus,
+    AccessibleName,
+    AccessibleDescription,
 };
 
 } // namespace ui

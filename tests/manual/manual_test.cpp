@@ -164,6 +164,8 @@ void sammleMenue(Programm& programm, const std::vector<ui::MenuEntry*>& eintraeg
 void sammleSteuerelemente(Programm& programm, const ui::Container& container,
                           const std::string& fenster) {
     for (const ui::Control* control : container.children()) {
+        if (!control->accessibleName().empty())
+            programm.zeigt(control->accessibleName());
         if (const auto* knopf = dynamic_cast<const ui::CommandButton*>(control))
             programm.nimm(knopf->caption(), fenster);
         else if (const auto* option = dynamic_cast<const ui::OptionButton*>(control))
@@ -193,6 +195,20 @@ void sammleFenster(Programm& programm) {
 void spieleDasProgramm(Programm& programm, std::vector<ui::ScriptedPlatform::Prompt>& abfragen) {
     ui::ScriptedPlatform platform;
     platform.onWrite([&programm](const ui::Component& component, ui::Property property) {
+        // What a screen reader says counts as shown: the manual names the cells and the
+        // explanation as the learner hears them.
+        if (property == ui::Property::AccessibleName) {
+            programm.zeigt(component.accessibleName());
+            return;
+        }
+        if (property == ui::Property::AccessibleDescription) {
+            const std::string& beschreibung = component.accessibleDescription();
+            for (std::size_t von = 0, bis = 0; von <= beschreibung.size(); von = bis + 2) {
+                bis = std::min(beschreibung.find(", ", von), beschreibung.size());
+                programm.zeigt(beschreibung.substr(von, bis - von));
+            }
+            return;
+        }
         if (property != ui::Property::Caption && property != ui::Property::Text)
             return;
         if (const auto* label = dynamic_cast<const ui::Label*>(&component))

@@ -20,6 +20,10 @@ class Protokoll {
 public:
     explicit Protokoll(ui::ScriptedPlatform& platform) : platform_(platform) {
         platform.onWrite([this](const ui::Component& component, ui::Property property) {
+            // What a screen reader is told has tests of its own; the record is what is drawn.
+            if (property == ui::Property::AccessibleName ||
+                property == ui::Property::AccessibleDescription)
+                return;
             eintraege.push_back(schreiben(component, property));
         });
         platform.onYield([this] { yield(); });

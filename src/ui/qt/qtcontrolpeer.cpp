@@ -2,6 +2,8 @@
 
 #include "qtcontainerpeer.h"
 #include "qtfocushook.h"
+#include "qttext.h"
+#include "ui/accessible.h"
 #include "ui/control.h"
 #include "ui/events.h"
 #include "ui/form.h"
@@ -23,6 +25,7 @@ QtControlPeer::QtControlPeer(Control& control, const TwipsScale& scale, QWidget*
     place();
     widget->setEnabled(control.enabled());
     widget->setVisible(control.visible());
+    showAccessibleText();
 }
 
 QtControlPeer::~QtControlPeer() {
@@ -77,6 +80,14 @@ void QtControlPeer::update(Property property) {
     case Property::Enabled:
         widget_->setEnabled(control_.enabled());
         break;
+    case Property::Caption:
+        updateContent(property);
+        showAccessibleText();
+        break;
+    case Property::AccessibleName:
+    case Property::AccessibleDescription:
+        showAccessibleText();
+        break;
     case Property::ZOrder:
         if (QtContainerPeer* container = containerPeerOf(control_.parent()))
             container->restack(control_.parent());
@@ -85,6 +96,16 @@ void QtControlPeer::update(Property property) {
         updateContent(property);
         break;
     }
+}
+
+void QtControlPeer::showAccessibleText() {
+    // Qt sends the change to the bus itself, when there is one.
+    const QString name = toQString(spokenName(control_));
+    if (widget_->accessibleName() != name)
+        widget_->setAccessibleName(name);
+    const QString description = toQString(spokenDescription(control_));
+    if (widget_->accessibleDescription() != description)
+        widget_->setAccessibleDescription(description);
 }
 
 void QtControlPeer::relayFocus(FocusHook& hook) {

@@ -37,6 +37,8 @@ protected:
     QtControlPeer(Control& control, const TwipsScale& scale, QWidget* widget);
 
     virtual void updateContent(Property property) = 0;
+    // The name and description a screen reader gives the control, as the model says them.
+    void showAccessibleText();
     // Reports focus moves of the learner to the window.
     void relayFocus(FocusHook& hook);
     // Owns the connections of the widget's signals: they end with the peer.

@@ -1,5 +1,6 @@
 #include "qthelpviewer.h"
 
+#include "qtaccessible.h"
 #include "qtgermanfold.h"
 #include "qthelptextdocument.h"
 #include "qttext.h"
@@ -116,6 +117,7 @@ void QtHelpViewer::makeWindow() {
         button->setAutoDefault(false);
     status_ = new QLabel(window_);
     status_->setTextFormat(Qt::PlainText);
+    status_->setAccessibleName(QStringLiteral("Meldung"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
     buttons->addWidget(forward_);
@@ -125,11 +127,13 @@ void QtHelpViewer::makeWindow() {
     auto* side = new QWidget(window_);
     auto* searchLabel = new QLabel(QStringLiteral("&Suchen:"), side);
     searchField_ = new QLineEdit(side);
+    searchField_->setAccessibleName(QStringLiteral("Suchen"));
     searchField_->setPlaceholderText(QStringLiteral("ein Wort aus dem Text"));
     searchField_->setClearButtonEnabled(true);
     searchLabel->setBuddy(searchField_);
     auto* listLabel = new QLabel(QStringLiteral("&Themen:"), side);
     topicList_ = new QListView(side);
+    topicList_->setAccessibleName(QStringLiteral("Themen"));
     topicList_->setUniformItemSizes(true);
     topicList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     topics_ = new HelpTopicList(topicList_);
@@ -144,6 +148,7 @@ void QtHelpViewer::makeWindow() {
 
     browser_ = new HelpBrowser(window_);
     browser_->setDocument(new HelpTextDocument(browser_));
+    browser_->setAccessibleName(QStringLiteral("Hilfetext"));
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
 
@@ -193,7 +198,7 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
         history_.clear();
         position_ = 0;
     }
-    status_->clear();
+    showStatus({});
 
     if (document_.status() != HelpDocument::Status::Read) {
         showMessage(fileMessage(document_.status(), path));
@@ -305,12 +310,25 @@ void QtHelpViewer::showContents(const QString& message) {
                     .arg(i)
                     .arg(document_.topics()[i].title.toHtmlEscaped());
     html += QStringLiteral("</ul>");
+    const QString before = browser_->toPlainText();
     browser_->setHtml(html);
+    if (!message.isEmpty())
+        reportTextChange(browser_, before, browser_->toPlainText());
     window_->setWindowTitle(kTitle + QStringLiteral(": Inhaltsverzeichnis"));
 }
 
+void QtHelpViewer::showStatus(const QString& message) {
+    const QString before = status_->text();
+    status_->setText(message);
+    status_->setAccessibleDescription(message);
+    // A screen reader hears the viewer's messages as they come, as it hears the explanations.
+    reportTextChange(status_, before, message);
+}
+
 void QtHelpViewer::showMessage(const QString& message) {
+    const QString before = browser_->toPlainText();
     browser_->setPlainText(message);
+    reportTextChange(browser_, before, message);
     window_->setWindowTitle(kTitle);
 }
 
@@ -319,14 +337,14 @@ void QtHelpViewer::followLink(const QUrl& url) {
         return;
     const auto link = insideLink(url);
     if (!link) {
-        status_->setText(
+        showStatus(
             QStringLiteral("Dieser Verweis f\u00FChrt aus dem Handbuch hinaus und wird nicht "
                            "ge\u00F6ffnet."));
     } else if (const auto topic = topicOf(document_, *link)) {
-        status_->clear();
+        showStatus({});
         go(Page{*topic});
     } else {
-        status_->setText(noSuchTopic(*link));
+        showStatus(noSuchTopic(*link));
     }
 }
 
@@ -335,14 +353,13 @@ void QtHelpViewer::search(const QString& word) {
     const qsizetype count = found.size();
     topics_->setTopics(&document_, std::move(found));
     if (word.trimmed().isEmpty())
-        status_->clear();
+        showStatus({});
     else if (count == 0)
-        status_->setText(QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+        showStatus(QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
     else if (count == 1)
-        status_->setText(QStringLiteral("1 Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+        showStatus(QStringLiteral("1 Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
     else
-        status_->setText(
-            QStringLiteral("%1 Themen enthalten \u201E%2\u201C.").arg(count).arg(word));
+        showStatus(QStringLiteral("%1 Themen enthalten \u201E%2\u201C.").arg(count).arg(word));
 }
 
 void QtHelpViewer::openFromList(const QModelIndex& index) {

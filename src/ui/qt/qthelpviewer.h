@@ -62,6 +62,8 @@ private:
     void showPage(Page page);
     void showContents(const QString& message);
     void showMessage(const QString& message);
+    // The status line below the buttons.
+    void showStatus(const QString& message);
     void followLink(const QUrl& url);
     void search(const QString& word);
     void openFromList(const QModelIndex& index);

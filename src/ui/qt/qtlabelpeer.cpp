@@ -1,5 +1,6 @@
 #include "qtlabelpeer.h"
 
+#include "qtaccessible.h"
 #include "qtcontainerpeer.h"
 #include "qtlook.h"
 #include "qtsurface.h"
@@ -94,8 +95,12 @@ void QtLabelPeer::updateContent(Property property) {
 void QtLabelPeer::showCaption() {
     const QString text = withLineBreaks(label_.caption());
     auto& widget = widgetOf(this->widget());
-    if (widget.text() != text)
-        widget.setText(text);
+    if (widget.text() == text)
+        return;
+    const QString before = widget.text();
+    widget.setText(text);
+    // The explanation and the swap state change as the sort runs: a screen reader hears them.
+    reportTextChange(&widget, before, text);
 }
 
 void QtLabelPeer::showColours() {

@@ -1,5 +1,6 @@
 #include "qtrenderer.h"
 
+#include "qtaccessible.h"
 #include "qtcheckboxpeer.h"
 #include "qtcommandbuttonpeer.h"
 #include "qtformpeer.h"
@@ -32,6 +33,10 @@ public:
 };
 
 } // namespace
+
+QtRenderer::QtRenderer(TwipsScale scale) : scale_(scale) {
+    installAccessibleInterfaces();
+}
 
 std::unique_ptr<ComponentPeer> QtRenderer::createPeer(Component& component) {
     switch (component.kind()) {

@@ -9,7 +9,7 @@ namespace ui {
 // its container's surface.
 class QtRenderer : public Renderer {
 public:
-    explicit QtRenderer(TwipsScale scale) : scale_(scale) {}
+    explicit QtRenderer(TwipsScale scale);
     std::unique_ptr<ComponentPeer> createPeer(Component& component) override;
 
 private:

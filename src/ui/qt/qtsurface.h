@@ -21,6 +21,8 @@ public:
     void setEdge(Edge edge, const QString& caption = {});
     // Where the container's (0, 0) lies on the widget.
     QPoint origin() const;
+    // What the surface shows, while it is there.
+    const Container* content() const { return content_; }
     // The container is going away; the widget may outlive it until Qt deletes it.
     void forgetContent() { content_ = nullptr; }
 

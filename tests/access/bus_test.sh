@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The real program on the accessibility bus, as a screen reader meets it: a private X server,
+# a private D-Bus session and its AT-SPI bus, the program with accessibility on, and
+# bus_tree.py reading its tree and listening to it. Every process started here ends with it.
+#   bus_test.sh PROGRAM [check|dump]
+set -euo pipefail
+
+program=$1
+mode=${2:-check}
+here=$(cd "$(dirname "$0")" && pwd)
+
+for needed in Xvfb dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+  if ! command -v "$needed" >/dev/null; then
+    echo "SKIP: $needed is not installed (scripts/install-dependencies)" >&2
+    exit 77
+  fi
+done
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  echo "SKIP: python3-pyatspi is not installed (scripts/install-dependencies)" >&2
+  exit 77
+fi
+
+work=$(mktemp -d)
+started=()
+finish() {
+  local status=$?
+  # The newest first: the program before the buses it talks to.
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    kill "${started[i]}" 2>/dev/null || true
+  done
+  for pid in "${started[@]}"; do
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+  exit "$status"
+}
+trap finish EXIT
+trap 'exit 130' INT TERM
+
+# Waits until the file holds a line, for at most ten seconds.
+first_line() {
+  for _ in $(seq 100); do
+    if [ -s "$1" ] && head -n 1 "$1" | grep -q .; then
+      head -n 1 "$1"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "nothing came in $1" >&2
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+started+=($!)
+export DISPLAY=":$(first_line "$work/display")"
+
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" &
+started+=($!)
+DBUS_SESSION_BUS_ADDRESS=$(first_line "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+unset AT_SPI_BUS_ADDRESS
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+started+=($!)
+# The registry answers on the AT-SPI bus; started by hand it needs no activation there.
+for _ in $(seq 100); do
+  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1; then
+    break
+  fi
+  sleep 0.1
+done
+/usr/libexec/at-spi2-registryd &
+started+=($!)
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
+"$program" 2>"$work/program.log" &
+program_pid=$!
+started+=("$program_pid")
+
+status=0
+timeout 90 /usr/bin/python3 "$here/bus_tree.py" "$mode" "$program_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- the program's error output:" >&2
+  cat "$work/program.log" >&2
+  exit "$status"
+fi
+
+# The tree pressed "&Ende": the program ends by itself, with status 0.
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+  echo "the program did not end after \"&Ende\"" >&2
+  exit 1
+fi
+program_status=0
+wait "$program_pid" || program_status=$?
+if [ "$program_status" -ne 0 ]; then
+  echo "the program ended with status $program_status" >&2
+  cat "$work/program.log" >&2
+  exit 1
+fi

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <ostream>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace zrtest {
+
+// Hears what Qt's accessibility sends while it lives, as a screen reader's bridge would: the
+// offscreen platform's accessibility is off until a bridge turns it on, so it turns it on.
+class Ear {
+public:
+    struct Heard {
+        QAccessible::Event type;
+        QObject* object;
+        // What a text event inserted.
+        QString text;
+    };
+
+    Ear() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        current() = this;
+        previous_ = QAccessible::installUpdateHandler(hear);
+    }
+    ~Ear() {
+        QAccessible::installUpdateHandler(previous_);
+        current() = nullptr;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    Ear(const Ear&) = delete;
+    Ear& operator=(const Ear&) = delete;
+
+    // The texts of the events of this type that came from this object.
+    std::vector<QString> of(const QObject* object, QAccessible::Event type) const {
+        std::vector<QString> texts;
+        for (const Heard& h : heard)
+            if (h.object == object && h.type == type)
+                texts.push_back(h.text);
+        return texts;
+    }
+
+    std::vector<Heard> heard;
+
+private:
+    static Ear*& current() {
+        static Ear* ear = nullptr;
+        return ear;
+    }
+    static void hear(QAccessibleEvent* event) {
+        Ear* ear = current();
+        if (!ear)
+            return;
+        QString text;
+        if (event->type() == QAccessible::TextInserted)
+            text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        else if (event->type() == QAccessible::TextUpdated)
+            text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        ear->heard.push_back({event->type(), event->object(), text});
+    }
+
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+} // namespace zrtest
