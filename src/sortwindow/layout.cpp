@@ -37,7 +37,7 @@ frmZahlenreigen::frmZahlenreigen() : ui::Form("frmZahlenreigen") {
 frmZahlenreigen::~frmZahlenreigen() = default;
 
 void frmZahlenreigen::layOutControls() {
-    setCaption("Bubblesort (Demo)");
+    setCaption(kTitel);
     setClientSize(11790, 3270);
     setMinButton(false);
     setMaxButton(false);
@@ -141,6 +141,8 @@ void frmZahlenreigen::buildMenus() {
     menDaten.setCaption("&Daten");
     menDatenNeu.setCaption("&Neu");
     menDatenSortieren.setCaption("&Sortieren");
+    menDatenEinzelschritt.setCaption("&Einzelschritt");
+    menDatenEinzelschritt.setShortcut("F8");
     menDatenSortmodus.setCaption("Sortier-&Modus");
     menDatenSortmodusNormal.setCaption("&Normal");
     menDatenSortmodusNormal.setChecked(true);
@@ -181,6 +183,7 @@ void frmZahlenreigen::wireReactions() {
 
     cmdSort.onClick([this] { cmdSort_Click(); });
     cmdPause.onClick([this] { cmdPause_Click(); });
+    menDatenEinzelschritt.onClick([this] { menDatenEinzelschritt_Click(); });
 
     menHilfeInhalt.onClick([this] { menHilfeInhalt_Click(); });
     menHilfeBubblesort.onClick([this] { menHilfeBubblesort_Click(); });
