@@ -57,9 +57,8 @@ public:
     void cmdAlt1_Click();
     void cmdAlt2_Click();
 
-    // How many pairs of values the last run compared, and how many it exchanged.
+    // How many pairs of values the last run compared.
     std::int64_t Vergleiche() const { return vergleiche_; }
-    std::int64_t Vertauschungen() const { return vertauschungen_; }
 
 private:
     void layOutControls();
