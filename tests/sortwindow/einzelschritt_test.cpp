@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <gmock/gmock.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,10 @@ struct Schrittfolge {
     std::vector<std::string> halte;
     std::string zaehlerAmEnde;
 };
+
+void PrintTo(const Schrittfolge& fall, std::ostream* out) {
+    *out << fall.name;
+}
 
 class SteppingThroughAPass : public SingleStep,
                              public ::testing::WithParamInterface<Schrittfolge> {};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gmock/gmock.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct Zaehlfall {
     std::vector<std::string> zeile;
     const char* zaehler;
 };
+
+void PrintTo(const Zaehlfall& fall, std::ostream* out) {
+    *out << fall.name;
+}
 
 class CountsAfterASort : public SortCounts, public ::testing::WithParamInterface<Zaehlfall> {};
 
