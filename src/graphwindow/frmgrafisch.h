@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // The graph window: 100 values as 100 bars, two value sets, and three ways of sorting them
 // with every exchange shown. It is made and loaded on its first showing and then only hidden
@@ -17,6 +18,8 @@ public:
     static constexpr std::int32_t kBalken = 100;
     // Where every bar stands on the picture box: its lower end, in twips.
     static constexpr float Grundlinie = 6060;
+    // The window's caption when it shows no counts.
+    static constexpr const char* kTitel = "Bubblesort grafisch";
 
     // `sortierfenster` is the window that "&Ok" shows again.
     explicit frmGrafisch(ui::Form& sortierfenster);
@@ -67,12 +70,19 @@ private:
     void BalkenBeschreiben();
     ui::Color Rot(std::int32_t wert) const;
 
-    // The common frame of the variants: no button can be used while the bars move.
-    void SortierenBeginnen();
+    // The common frame of the variants: no button can be used while the bars move. The run
+    // is named in the caption as `knopf` reads.
+    void SortierenBeginnen(const ui::CommandButton& knopf);
     void SortierenBeenden();
     // Wert(a) > Wert(b), counted.
     bool Groesser(std::int32_t a, std::int32_t b);
+    // TauschLinien(a, b), counted and shown in the caption before the exchange yields.
+    void Tauschen(std::int32_t a, std::int32_t b);
+    void ZaehlerZeigen();
+    void ZaehlerLoeschen();
 
     ui::Form& sortierfenster_;
+    std::string verfahren_;
     std::int64_t vergleiche_ = 0;
+    std::int64_t vertauschungen_ = 0;
 };

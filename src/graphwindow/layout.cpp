@@ -22,7 +22,7 @@ frmGrafisch::frmGrafisch(ui::Form& sortierfenster)
 }
 
 void frmGrafisch::layOutControls() {
-    setCaption("Bubblesort grafisch");
+    setCaption(kTitel);
     setClientSize(10620, 6735);
     // Its only way back is "&Ok".
     setControlBox(false);

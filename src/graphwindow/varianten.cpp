@@ -1,10 +1,29 @@
 // The three ways of sorting the bars. Each exchange removes exactly one pair out of order,
 // so all three make the same number of exchanges on the same set, in different orders.
 #include "frmgrafisch.h"
+#include "module/modzahlenreigen.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
-void frmGrafisch::SortierenBeginnen() {
+namespace {
+
+// "Alternative &1" reads "Alternative 1"; "&&" stands for one "&".
+std::string ohneKuerzel(const std::string& beschriftung) {
+    std::string text;
+    for (std::size_t i = 0; i < beschriftung.size(); ++i) {
+        if (beschriftung[i] == '&' && i + 1 < beschriftung.size())
+            ++i;
+        text += beschriftung[i];
+    }
+    return text;
+}
+
+} // namespace
+
+void frmGrafisch::SortierenBeginnen(const ui::CommandButton& knopf) {
+    verfahren_ = ohneKuerzel(knopf.caption());
     cmdNeu.setEnabled(false);
     cmdOk.setEnabled(false);
     cmdAlteWerte.setEnabled(false);
@@ -12,11 +31,13 @@ void frmGrafisch::SortierenBeginnen() {
     cmdAlt1.setEnabled(false);
     cmdAlt2.setEnabled(false);
     vergleiche_ = 0;
+    vertauschungen_ = 0;
 }
 
 // The sorted set stays unsortable until a set is made or brought back.
 void frmGrafisch::SortierenBeenden() {
     BalkenBeschreiben();
+    ZaehlerZeigen();
     cmdNeu.setEnabled(true);
     cmdOk.setEnabled(true);
     cmdAlteWerte.setEnabled(true);
@@ -27,23 +48,43 @@ bool frmGrafisch::Groesser(std::int32_t a, std::int32_t b) {
     return Wert[a] > Wert[b];
 }
 
+// The alternatives compare up to a hundred thousand pairs between two exchanges without a
+// yield: the caption follows only at the exchanges, where the window is painted anyway.
+void frmGrafisch::Tauschen(std::int32_t a, std::int32_t b) {
+    ++vertauschungen_;
+    ZaehlerZeigen();
+    TauschLinien(a, b);
+}
+
+void frmGrafisch::ZaehlerZeigen() {
+    std::string text = std::string(kTitel) + " \u2013 " + verfahren_ + ": " +
+                       modZahlenreigen::Zaehlerstand(vergleiche_, vertauschungen_);
+    if (caption() != text)
+        setCaption(std::move(text));
+}
+
+void frmGrafisch::ZaehlerLoeschen() {
+    if (caption() != kTitel)
+        setCaption(kTitel);
+}
+
 // The plain bubble sort: 99 passes of shrinking length, always to the end.
 void frmGrafisch::cmdSort_Click() {
-    SortierenBeginnen();
+    SortierenBeginnen(cmdSort);
     for (std::int32_t i = kBalken - 1; i >= 1; --i)
         for (std::int32_t j = 1; j <= i; ++j)
             if (Groesser(j, j + 1))
-                TauschLinien(j, j + 1);
+                Tauschen(j, j + 1);
     SortierenBeenden();
 }
 
 // Scans from the left and starts again at the left end after every exchange.
 void frmGrafisch::cmdAlt1_Click() {
-    SortierenBeginnen();
+    SortierenBeginnen(cmdAlt1);
     std::int32_t i = 1;
     do {
         if (Groesser(i, i + 1)) {
-            TauschLinien(i, i + 1);
+            Tauschen(i, i + 1);
             i = 0;
         }
         i = i + 1;
@@ -53,11 +94,11 @@ void frmGrafisch::cmdAlt1_Click() {
 
 // Scans from the right and starts again at the right end after every exchange.
 void frmGrafisch::cmdAlt2_Click() {
-    SortierenBeginnen();
+    SortierenBeginnen(cmdAlt2);
     std::int32_t i = kBalken;
     do {
         if (Groesser(i - 1, i)) {
-            TauschLinien(i, i - 1);
+            Tauschen(i, i - 1);
             i = kBalken + 1;
         }
         i = i - 1;

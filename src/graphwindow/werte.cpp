@@ -23,6 +23,7 @@ void frmGrafisch::NeueWerte() {
 }
 
 void frmGrafisch::cmdNeu_Click() {
+    ZaehlerLoeschen();
     NeueWerte();
     cmdSort.setEnabled(true);
     cmdAlt1.setEnabled(true);
@@ -30,6 +31,7 @@ void frmGrafisch::cmdNeu_Click() {
 }
 
 void frmGrafisch::cmdAlteWerte_Click() {
+    ZaehlerLoeschen();
     for (std::int32_t i = 1; i <= kBalken; ++i) {
         Wert[i] = AltWert[i];
         ZeichneBalken(i, Wert[i]);

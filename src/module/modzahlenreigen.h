@@ -32,6 +32,10 @@ std::int32_t Zufallszahl(std::int32_t untergrenze, std::int32_t obergrenze);
 // least ten digits, so numbers order by value; any other text is its own key.
 std::string Sortierschluessel(const std::string& text);
 
+// What a sort has cost so far, as a window's caption shows it: "7 Vergleiche, 3 Vertauschungen",
+// in the singular for one.
+std::string Zaehlerstand(std::int64_t vergleiche, std::int64_t vertauschungen);
+
 // Slide a label by one column or row pitch, in steps of three pixels (down: one), waiting a
 // millisecond after each. Right and left end exactly one pitch away.
 void NachRechts(ui::Control& label);

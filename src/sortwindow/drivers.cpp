@@ -10,6 +10,10 @@
 using namespace modZahlenreigen;
 
 void frmZahlenreigen::cmdSort_Click() {
+    vergleiche_ = 0;
+    vertauschungen_ = 0;
+    sortLaeuft_ = true;
+    EinzelschrittFreigeben();
     optNormal.setEnabled(false);
     optOptimiert.setEnabled(false);
     chkRekursiv.setEnabled(false);
@@ -20,6 +24,10 @@ void frmZahlenreigen::cmdSort_Click() {
     optNormal.setEnabled(true);
     optOptimiert.setEnabled(true);
     chkRekursiv.setEnabled(true);
+    sortLaeuft_ = false;
+    // The last exchange may not have been shown yet: no yield came after it.
+    ZaehlerZeigen();
+    EinzelschrittFreigeben();
 }
 
 // Nothing but these disabled controls keeps a second sort or new data out of a running sort.

@@ -23,6 +23,8 @@ void frmZahlenreigen::cmdNeu_Click() {
     cmdSort.setEnabled(false);
     lblInfo.setCaption("");
     menDatenSortieren.setEnabled(false);
+    EinzelschrittFreigeben();
+    ZaehlerLoeschen();
     hide();
 
     if (Anzahl != 0)
@@ -79,6 +81,7 @@ void frmZahlenreigen::NeueDaten() {
 void frmZahlenreigen::cmdOk_Click() {
     cmdSort.setEnabled(true);
     menDatenSortieren.setEnabled(true);
+    EinzelschrittFreigeben();
     fraEingabe.setVisible(false);
     if (optEingabe.value())
         for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {

@@ -23,6 +23,9 @@ public:
     frmZahlenreigen();
     ~frmZahlenreigen() override;
 
+    // The window's caption when it shows no counts.
+    static constexpr const char* kTitel = "Bubblesort (Demo)";
+
     ui::CommonDialog cdlHilfe;
 
     ui::Frame Frame3{*this, "Frame3"};
@@ -57,6 +60,7 @@ public:
     ui::MenuEntry menDaten{*this, "menDaten"};
     ui::MenuEntry menDatenNeu{menDaten, "menDatenNeu"};
     ui::MenuEntry menDatenSortieren{menDaten, "menDatenSortieren"};
+    ui::MenuEntry menDatenEinzelschritt{menDaten, "menDatenEinzelschritt"};
     ui::MenuEntry menDatenSortmodus{menDaten, "menDatenSortmodus"};
     ui::MenuEntry menDatenSortmodusNormal{menDatenSortmodus, "menDatenSortmodusNormal"};
     ui::MenuEntry menDatenSortmodusOptimiert{menDatenSortmodus, "menDatenSortmodusOptimiert"};
@@ -93,6 +97,7 @@ public:
     // The sort. The passes and drivers are open to the tests, which trace them one by one.
     void cmdSort_Click();
     void cmdPause_Click();
+    void menDatenEinzelschritt_Click();
     void Durchlauf(std::int32_t k, bool& getauscht);
     void Tausch(std::int32_t i, std::int32_t j);
     void SortierenNormal();
@@ -137,4 +142,23 @@ private:
     void EndeMarkieren(bool bannerZeigen);
     // Tells a screen reader that the cells from `ab` on are sorted, and the banner over them.
     void SortiertAnsagen(std::int32_t ab);
+
+    // A pause point: the pass stands still while Pause is set, until a single step lets it go
+    // on to the next one.
+    void Anhalten();
+    // "&Einzelschritt" can be chosen while a sort runs and while "&Sortieren" can be pressed.
+    void EinzelschrittFreigeben();
+
+    // The counts in the caption; written only where the pass is about to yield, so that at
+    // most one caption change falls between two yields.
+    void ZaehlerZeigen();
+    void ZaehlerLoeschen();
+
+    // A sort runs, halted or not.
+    bool sortLaeuft_ = false;
+    bool angehalten_ = false;
+    // A single step has let the halted pass go on; the next pause point halts it again.
+    bool schritt_ = false;
+    std::int32_t vergleiche_ = 0;
+    std::int32_t vertauschungen_ = 0;
 };

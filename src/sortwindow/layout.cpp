@@ -39,7 +39,7 @@ frmZahlenreigen::frmZahlenreigen() : ui::Form("frmZahlenreigen") {
 frmZahlenreigen::~frmZahlenreigen() = default;
 
 void frmZahlenreigen::layOutControls() {
-    setCaption("Bubblesort (Demo)");
+    setCaption(kTitel);
     setClientSize(11790, 3270);
     setMinButton(false);
     setMaxButton(false);
@@ -147,6 +147,8 @@ void frmZahlenreigen::buildMenus() {
     menDaten.setCaption("&Daten");
     menDatenNeu.setCaption("&Neu");
     menDatenSortieren.setCaption("&Sortieren");
+    menDatenEinzelschritt.setCaption("&Einzelschritt");
+    menDatenEinzelschritt.setShortcut("F8");
     menDatenSortmodus.setCaption("Sortier-&Modus");
     menDatenSortmodusNormal.setCaption("&Normal");
     menDatenSortmodusNormal.setChecked(true);
@@ -191,6 +193,7 @@ void frmZahlenreigen::wireReactions() {
 
     cmdSort.onClick([this] { cmdSort_Click(); });
     cmdPause.onClick([this] { cmdPause_Click(); });
+    menDatenEinzelschritt.onClick([this] { menDatenEinzelschritt_Click(); });
 
     menHilfeInhalt.onClick([this] { menHilfeInhalt_Click(); });
     menHilfeBubblesort.onClick([this] { menHilfeBubblesort_Click(); });

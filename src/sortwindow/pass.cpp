@@ -23,15 +23,11 @@ void Yield() {
     ui::platform().yield();
 }
 
-// Only an event clears Pause, so a halted animation waits for one without using the processor.
-void WarteAufEreignis() {
-    ui::platform().waitForEvents();
-}
-
 } // namespace
 
 void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
     for (std::int32_t i = 1; i <= k; ++i) {
+        ++vergleiche_;
         lblInfo.setCaption("Vergleiche " + lblEl(i).caption() + " mit " + lblEl(i + 1).caption());
         lblVergleich.setLeft(lblEl(i).left());
         lblVergleich.setTop(lblEl(i).top());
@@ -39,6 +35,7 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
         lblVergleich.zOrder(1);
         lblVergleich.setCaption(lblEl(i).caption() + " ?");
         lblVergleich.setVisible(true);
+        ZaehlerZeigen();
         WarteEinheiten(2);
         NachUnten(lblVergleich);
         WarteEinheiten(2);
@@ -47,8 +44,7 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
 
         // A halt here shows the marker under cell i + 1, before anything is compared.
         Yield();
-        while (Pause)
-            WarteAufEreignis();
+        Anhalten();
 
         // As plain texts: only the marker and the colours follow this comparison.
         if (lblEl(i).caption() <= lblEl(i + 1).caption()) {
@@ -75,8 +71,7 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
         }
 
         // A halt here leaves the explanation standing.
-        while (Pause)
-            WarteAufEreignis();
+        Anhalten();
         Yield();
 
         WarteEinheiten(10);
@@ -85,13 +80,13 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
 
         if (Sortierschluessel(lblEl(i).caption()) > Sortierschluessel(lblEl(i + 1).caption())) {
             Tausch(i, i + 1);
+            ++vertauschungen_;
             getauscht = true;
             lblTausch.setCaption(std::string(ui::kLineBreak) + "getauscht");
             lblEl(i + 1).setBackColor(kHellblau);
             lblEl(i).setBackColor(kWeiss);
             // A halt here comes only once the exchange is complete.
-            while (Pause)
-                WarteAufEreignis();
+            Anhalten();
         }
     }
 

@@ -1,5 +1,7 @@
-// The pause button: its caption names what the next press will do.
+// The pause button, whose caption names what the next press will do; the halt at a pause
+// point; and the single step, which lets a halted pass go on to its next pause point.
 #include "frmzahlenreigen.h"
+#include "ui/platform.h"
 
 void frmZahlenreigen::cmdPause_Click() {
     Pause = !Pause;
@@ -7,4 +9,37 @@ void frmZahlenreigen::cmdPause_Click() {
         cmdPause.setCaption("&Weiter");
     else
         cmdPause.setCaption("&Warten");
+}
+
+// Only an event clears Pause or asks for a step, so a halted animation waits for one without
+// using the processor.
+void frmZahlenreigen::Anhalten() {
+    if (!Pause)
+        return;
+    ZaehlerZeigen();
+    angehalten_ = true;
+    while (Pause && !schritt_)
+        ui::platform().waitForEvents();
+    angehalten_ = false;
+    schritt_ = false;
+}
+
+void frmZahlenreigen::menDatenEinzelschritt_Click() {
+    if (sortLaeuft_) {
+        if (!Pause)
+            cmdPause.setValue(true);
+        else if (angehalten_)
+            schritt_ = true;
+        // Otherwise the sort is on its way to its next pause point and halts there anyway.
+    } else if (cmdSort.enabled()) {
+        if (!Pause)
+            cmdPause.setValue(true);
+        cmdSort.setValue(true);
+    }
+}
+
+void frmZahlenreigen::EinzelschrittFreigeben() {
+    const bool frei = sortLaeuft_ || cmdSort.enabled();
+    if (menDatenEinzelschritt.enabled() != frei)
+        menDatenEinzelschritt.setEnabled(frei);
 }

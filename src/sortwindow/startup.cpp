@@ -48,6 +48,7 @@ void frmZahlenreigen::Form_Load() {
     fraEingabe.setVisible(false);
     cmdSort.setEnabled(true);
     menDatenSortieren.setEnabled(true);
+    EinzelschrittFreigeben();
     Pause = false;
     chkRekursiv.setValue(ui::CheckBox::Unchecked);
     cmdPause.setCaption("&Warten");

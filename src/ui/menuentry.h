@@ -42,6 +42,13 @@ public:
         visible_ = visible;
         changed(Property::Visible);
     }
+    // The key that chooses the entry without opening its menu, as the menu shows it ("F8");
+    // empty for none.
+    const std::string& shortcut() const { return shortcut_; }
+    void setShortcut(std::string shortcut) {
+        shortcut_ = std::move(shortcut);
+        changed(Property::Shortcut);
+    }
 
     void onClick(Reaction reaction) { click_ = std::move(reaction); }
     // The learner chose the entry: only an enabled entry of an enabled menu of a shown window.
@@ -53,6 +60,7 @@ private:
     MenuEntry* parent_ = nullptr;
     std::vector<MenuEntry*> entries_;
     std::string caption_;
+    std::string shortcut_;
     bool enabled_ = true;
     bool checked_ = false;
     bool visible_ = true;

@@ -78,6 +78,7 @@ enum class Property {
     BorderColor,
     BorderWidth,
     Icon,
+    Shortcut,
     FocusOrder,
     Focus,
     AccessibleName,

@@ -1,5 +1,6 @@
 // The three sort variants: their counts, their common frame, and what every run leaves.
 #include "grafikfenster.h"
+#include "module/modzahlenreigen.h"
 #include "sortwindow/sort_protokoll.h"
 
 #include <algorithm>
@@ -25,6 +26,13 @@ const char* name(Variante variante) {
 const Variante alleVarianten[] = {Variante::Original, Variante::Alternative1,
                                   Variante::Alternative2};
 
+// The caption while a variant runs and after it: the variant as its button reads.
+std::string titel(Variante variante, std::int64_t vergleiche, std::int64_t tausche) {
+    const char* namen[] = {"Original Bubblesort", "Alternative 1", "Alternative 2"};
+    return std::string("Bubblesort grafisch \u2013 ") + namen[static_cast<int>(variante)] + ": " +
+           modZahlenreigen::Zaehlerstand(vergleiche, tausche);
+}
+
 class Varianten : public Grafikfenster {
 protected:
     ui::CommandButton& knopf(Variante variante) {
@@ -42,6 +50,12 @@ protected:
         klicke(knopf(variante));
     }
 };
+
+Werte erstenZweiVertauscht() {
+    Werte werte = aufsteigend();
+    std::swap(werte[0], werte[1]);
+    return werte;
+}
 
 struct Zaehlfall {
     const char* name;
@@ -61,6 +75,9 @@ TEST_P(Zaehlungen, EveryVariantMakesTheExchangesAndComparisonsOfTheTable) {
         sortiere(variante);
         EXPECT_EQ(tausche(), fall.tausche);
         EXPECT_EQ(grafik().Vergleiche(), fall.vergleiche[static_cast<int>(variante)]);
+        // What the learner reads, after the run.
+        EXPECT_EQ(grafik().caption(),
+                  titel(variante, fall.vergleiche[static_cast<int>(variante)], fall.tausche));
         EXPECT_EQ(werte(), sortiert(fall.satz()));
         pruefeBalken();
     }
@@ -71,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Zaehlfall{"Ascending", aufsteigend, 0, {4950, 99, 99}},
                       Zaehlfall{"AllEqual", gleich, 0, {4950, 99, 99}},
                       Zaehlfall{"SmallestAtPlace100", kleinsterAmEnde, 99, {4950, 5049, 5049}},
-                      Zaehlfall{"StrictlyDescending", absteigend, 4950, {4950, 166749, 166749}}),
+                      Zaehlfall{"StrictlyDescending", absteigend, 4950, {4950, 166749, 166749}},
+                      // One exchange, in the singular: the pair (1, 2) found at once from the
+                      // left, last from the right.
+                      Zaehlfall{"FirstTwoExchanged", erstenZweiVertauscht, 1, {4950, 100, 198}}),
     [](const ::testing::TestParamInfo<Zaehlfall>& info) { return info.param.name; });
 
 // Random sets, some with many equal values, which are never exchanged.
@@ -192,5 +212,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Reihenfolgefall>& info) {
         return name(info.param.variante);
     });
+
+TEST_P(JedeVariante, TheCaptionShowsTheCountsAsTheyStandAtEachExchangeChangingOncePerYield) {
+    zeige(absteigend());
+    std::vector<std::string> beimYield;
+    long tauscheBisher = 0;
+    int seitDemYield = 0, hoechstens = 0;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (&component == &grafik() && property == ui::Property::Caption)
+            hoechstens = std::max(hoechstens, ++seitDemYield);
+    });
+    platform.onYield([&] {
+        seitDemYield = 0;
+        // Each exchange yields twice, after its wait of 10 ms and then once more.
+        tauscheBisher = tausche();
+        beimYield.push_back(grafik().caption() ==
+                                    titel(GetParam(), grafik().Vergleiche(), tauscheBisher)
+                                ? "counts"
+                                : grafik().caption());
+    });
+    sortiere(GetParam());
+    platform.onWrite(nullptr);
+    platform.onYield(nullptr);
+
+    EXPECT_EQ(beimYield, std::vector<std::string>(2 * 4950, "counts"));
+    EXPECT_EQ(hoechstens, 1);
+    const std::int64_t vergleiche = GetParam() == Variante::Original ? 4950 : 166749;
+    EXPECT_EQ(grafik().caption(), titel(GetParam(), vergleiche, 4950));
+}
+
+TEST_P(JedeVariante, NeueWerteAndAlteWerteBringThePlainCaptionBack) {
+    for (ui::CommandButton* knopf : {&grafik().cmdNeu, &grafik().cmdAlteWerte}) {
+        SCOPED_TRACE(knopf->name());
+        zeige(kleinsterAmEnde());
+        sortiere(GetParam());
+        ASSERT_NE(grafik().caption(), "Bubblesort grafisch");
+        // Back in the sorting window and again here: the counts stay until new values come.
+        klicke(grafik().cmdOk);
+        oeffne();
+        EXPECT_EQ(grafik().caption(), titel(GetParam(), grafik().Vergleiche(), 99));
+        klicke(*knopf);
+        EXPECT_EQ(grafik().caption(), "Bubblesort grafisch");
+    }
+}
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,6 @@ const Taste kTastenOhneBeschriftung[] = {
     {"Esc", "the help viewer, which it closes"},
     {"Escape", "the count prompt, which it cancels"},
 };
-
-// Function keys and the menu entries they choose, by caption without the underlined letter.
-// None so far.
-const std::vector<Taste> kFunktionstasten;
 
 // Line breaks and the blanks around them as one blank.
 std::string inEinerZeile(const std::string& text) {
@@ -101,6 +98,8 @@ const Absatz kAbsaetze[] = {
 struct Programm {
     std::vector<Bedienelement> bedienelemente;
     std::vector<std::string> texte;
+    // The keys that choose a menu entry with its menu closed, such as "F8".
+    std::vector<std::string> tasten;
 
     void nimm(const std::string& beschriftung, const std::string& fenster) {
         Bedienelement element{"", 0, fenster};
@@ -157,6 +156,8 @@ struct Programm {
 void sammleMenue(Programm& programm, const std::vector<ui::MenuEntry*>& eintraege) {
     for (const ui::MenuEntry* eintrag : eintraege) {
         programm.nimm(eintrag->caption(), eintrag->form().name());
+        if (!eintrag->shortcut().empty())
+            programm.tasten.push_back(eintrag->shortcut());
         sammleMenue(programm, eintrag->entries());
     }
 }
@@ -524,16 +525,10 @@ TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
             const bool ohneBeschriftung =
                 std::any_of(std::begin(kTastenOhneBeschriftung), std::end(kTastenOhneBeschriftung),
                             [&](const Taste& t) { return taste == t.name; });
-            const auto funktion =
-                std::find_if(std::begin(kFunktionstasten), std::end(kFunktionstasten),
-                             [&](const Taste& t) { return taste == t.name; });
-            if (funktion != std::end(kFunktionstasten)) {
-                EXPECT_NE(programm().bedienelement(funktion->wer), nullptr)
-                    << taste << " chooses \u201E" << funktion->wer
-                    << "\u201C, which the program has not";
-                continue;
-            }
-            EXPECT_TRUE(ohneBeschriftung)
+            const auto& tasten = programm().tasten;
+            const bool waehltEinenEintrag =
+                std::find(tasten.begin(), tasten.end(), taste) != tasten.end();
+            EXPECT_TRUE(ohneBeschriftung || waehltEinenEintrag)
                 << taste << " is no key of the program\n  in " << wo(thema, bei);
         }
     }
@@ -551,11 +546,14 @@ TEST(Manual, QuotesTheGermanWay) {
 TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
     for (const char* da : {"Sortieren", "Grafische Demo", "Alternative 1", "Sortier-Modus",
                            "Inhalt", "Suchen", "Weiter", "Abbrechen", "Bubblesort grafisch",
-                           "Sortieren beendet", "Vergleiche \u2026 mit \u2026", "getauscht"})
+                           "Sortieren beendet", "Vergleiche \u2026 mit \u2026", "getauscht",
+                           "Einzelschritt", "Zelle 1", "Erkl\u00E4rung"})
         EXPECT_TRUE(istTextDesProgramms(da)) << da;
-    for (const char* nicht : {"Einzelschritt", "Abbruch", "Alternative 3", "Sortiert!",
+    for (const char* nicht : {"Einzelschritte", "Abbruch", "Alternative 3", "Sortiert!",
                               "Vergleiche \u2026 gegen \u2026"})
         EXPECT_FALSE(istTextDesProgramms(nicht)) << nicht;
+    EXPECT_EQ(std::set<std::string>(programm().tasten.begin(), programm().tasten.end()),
+              std::set<std::string>{"F8"});
     EXPECT_TRUE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'g'));
     EXPECT_FALSE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'd'));
     EXPECT_TRUE(programm().hatBuchstaben("Zur\u00FCck", kHilfefenster, 'z'));

@@ -367,6 +367,11 @@ void Spiel::pruefeRuhe() {
     fordere(s.cmdNeu.enabled() && s.menDatenNeu.enabled(), "new data cannot be asked for");
     fordere(s.cmdSort.enabled() == s.menDatenSortieren.enabled(),
             "\"&Sortieren\" and its menu entry differ");
+    // Between sorts a step can only start one.
+    fordere(s.menDatenEinzelschritt.enabled() == s.cmdSort.enabled(),
+            "\"&Einzelschritt\" is enabled other than with \"&Sortieren\"");
+    fordere(s.caption().rfind(frmZahlenreigen::kTitel, 0) == 0,
+            "the sorting window's caption lost its name: " + s.caption());
     fordere(!(s.fraEingabe.visible() && s.cmdSort.enabled()),
             "\"&Sortieren\" is enabled while the data are chosen");
     fordere(s.cmdPause.caption() == (s.Pause ? "&Weiter" : "&Warten"),
@@ -380,6 +385,8 @@ void Spiel::pruefeRuhe() {
     fordere(g->cmdSort.enabled() == g->cmdAlt1.enabled() &&
                 g->cmdSort.enabled() == g->cmdAlt2.enabled(),
             "the three sort buttons differ");
+    fordere(g->caption().rfind(frmGrafisch::kTitel, 0) == 0,
+            "the graph window's caption lost its name: " + g->caption());
     fordere(g->cmdAlteWerte.enabled() == grafikSortiert_,
             "\"&Alte Werte\" is enabled other than once a sort has ended");
 }

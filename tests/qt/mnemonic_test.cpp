@@ -5,6 +5,7 @@
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/menuentry.h"
+#include "ui/qt/qtlookup.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -31,6 +32,9 @@ protected:
         menDaten.setCaption("&Daten");
         menDatenNeu.setCaption("&Neu");
         menDatenNeu.onClick([this] { gedrueckt.push_back("Neu"); });
+        menDatenSchritt.setCaption("&Einzelschritt");
+        menDatenSchritt.setShortcut("F8");
+        menDatenSchritt.onClick([this] { gedrueckt.push_back("Einzelschritt"); });
         menDatenModus.setCaption("Sortier-&Modus");
         menDatenModusOptimiert.setCaption("&Optimiert");
         menDatenModusOptimiert.onClick([this] { gedrueckt.push_back("Optimiert"); });
@@ -49,6 +53,7 @@ protected:
     ui::CheckBox chkRekursiv{form, "chkRekursiv"};
     ui::MenuEntry menDaten{form, "menDaten"};
     ui::MenuEntry menDatenNeu{menDaten, "menDatenNeu"};
+    ui::MenuEntry menDatenSchritt{menDaten, "menDatenSchritt"};
     ui::MenuEntry menDatenModus{menDaten, "menDatenModus"};
     ui::MenuEntry menDatenModusOptimiert{menDatenModus, "menDatenModusOptimiert"};
 };
@@ -89,6 +94,25 @@ TEST_F(Mnemonics, AltOpensTheMenuAndTheLetterAlonePicksTheEntry) {
     ASSERT_TRUE(daten);
     QTest::keyClick(daten, Qt::Key_N);
     EXPECT_EQ(gedrueckt, (std::vector<std::string>{"Optimiert", "Neu"}));
+}
+
+TEST_F(Mnemonics, AnEntrysKeyStandsBesideItAndChoosesItWithTheMenuClosed) {
+    QAction* schritt = ui::qtActionOf(menDatenSchritt);
+    ASSERT_TRUE(schritt);
+    EXPECT_EQ(schritt->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(schritt->text(), "&Einzelschritt");
+
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_F8);
+    EXPECT_EQ(gedrueckt, (std::vector<std::string>{"Einzelschritt"}));
+
+    // A disabled entry does not answer to its key.
+    menDatenSchritt.setEnabled(false);
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_F8);
+    menDatenSchritt.setEnabled(true);
+    menDatenSchritt.setShortcut("");
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_F8);
+    EXPECT_EQ(gedrueckt.size(), 1u);
+    EXPECT_TRUE(schritt->shortcut().isEmpty());
 }
 
 } // namespace

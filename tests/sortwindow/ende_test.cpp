@@ -145,6 +145,28 @@ TEST_F(ProgramEnd, WhilePausedEndsWithoutGoingOn) {
     erwarteBeendet();
 }
 
+class EndingFromAStep : public ProgramEnd, public ::testing::WithParamInterface<Weg> {};
+
+TEST_P(EndingFromAStep, EndsAtOnceWithoutGoingOnToTheNextPausePoint) {
+    // Halted by "&Einzelschritt" at the first pause point, then at the second, then the end.
+    platform.atYield(platform.yields() + 100'000,
+                     [this] { form->menDatenEinzelschritt.learnerClick(); });
+    platform.atYield(platform.yields() + 200'000, [this] { beende(GetParam()); });
+    klicke(form->menDatenEinzelschritt);
+    EXPECT_EQ(platform.blockingYields(), 2);
+    EXPECT_TRUE(form->Pause);
+    erwarteBeendet();
+    EXPECT_NE(form->lblInfo.caption(), "Sortieren beendet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndingFromAStep,
+                         ::testing::Values(Weg::Knopf, Weg::Menue, Weg::Schliessfeld),
+                         [](const auto& info) {
+                             return std::string(info.param == Weg::Knopf   ? "Ende"
+                                                : info.param == Weg::Menue ? "Beenden"
+                                                                           : "CloseBox");
+                         });
+
 TEST_F(ProgramEnd, WhileTheManualIsOpenInTheMiddleOfASort) {
     platform.atYield(platform.yields() + 100, [this] { form->menHilfeInhalt.learnerClick(); });
     platform.atYield(platform.yields() + 300, [this] { form->menProgrammBeenden.learnerClick(); });

@@ -213,6 +213,7 @@ protected:
         return {
             {"cmdSort", f.cmdSort.enabled()},
             {"menDatenSortieren", f.menDatenSortieren.enabled()},
+            {"menDatenEinzelschritt", f.menDatenEinzelschritt.enabled()},
             {"cmdNeu", f.cmdNeu.enabled()},
             {"menDatenNeu", f.menDatenNeu.enabled()},
             {"menDatenSortmodus", f.menDatenSortmodus.enabled()},
@@ -267,7 +268,7 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
                           "menDatenSortmodus", "optNormal", "chkRekursiv", "optOptimiert"}));
     EXPECT_EQ(yieldsDerZweitenSortierung, 0);
     // "optimiert" comes free also when the box is checked.
-    EXPECT_EQ(freigaben(), alleAusser({"cmdSort", "menDatenSortieren"}));
+    EXPECT_EQ(freigaben(), alleAusser({"cmdSort", "menDatenSortieren", "menDatenEinzelschritt"}));
     EXPECT_THAT(protokoll.nur({"cmd", "opt", "chk", "men"}), ElementsAreArray<std::string>({
                                                                  "optNormal.Enabled=0",
                                                                  "optOptimiert.Enabled=0",
@@ -283,6 +284,7 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
                                                                  "optNormal.Enabled=1",
                                                                  "optOptimiert.Enabled=1",
                                                                  "chkRekursiv.Enabled=1",
+                                                                 "menDatenEinzelschritt.Enabled=0",
                                                              }));
 
     // The sorted row cannot be sorted again, by the button or by the menu.

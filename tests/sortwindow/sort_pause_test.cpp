@@ -170,10 +170,14 @@ TEST_F(Pausing, DuringARotationHaltsOnceTheExchangeIsComplete) {
     durchlauf(1);
 
     ASSERT_TRUE(halt);
-    EXPECT_THAT(umDenHalt(protokoll, 3, 3),
+    // The exchange is counted in the caption before the pass stands still.
+    EXPECT_THAT(umDenHalt(protokoll, 4, 3),
                 ElementsAre("lblTausch.Caption=\r\ngetauscht", "lblEl(2).BackColor=FFC0C0",
-                            "lblEl(1).BackColor=FFFFFF", "wait for event", "wait for event",
-                            "cmdPause.Caption=&Warten", "lblEl(2).BackColor=FFC0C0"));
+                            "lblEl(1).BackColor=FFFFFF",
+                            "frmZahlenreigen.Caption=Bubblesort (Demo) \u2013 1 Vergleich, 1 "
+                            "Vertauschung",
+                            "wait for event", "wait for event", "cmdPause.Caption=&Warten",
+                            "lblEl(2).BackColor=FFC0C0"));
     EXPECT_EQ(halt->zeile[0], "12345");
     EXPECT_EQ(halt->zeile[1], "54321");
     EXPECT_FLOAT_EQ(halt->links1, 30);

@@ -139,6 +139,8 @@ public:
                 text << '=' << label->caption();
             else if (const auto* button = dynamic_cast<const ui::CommandButton*>(&component))
                 text << '=' << button->caption();
+            else if (const auto* fenster = dynamic_cast<const ui::Form*>(&component))
+                text << '=' << fenster->caption();
             break;
         case ui::Property::BackColor:
             text << "BackColor";

@@ -216,10 +216,10 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
     sammle(sammle, form->menuBar(), "");
     EXPECT_EQ(eintraege,
               (std::vector<std::string>{
-                  "&Programm", "  &Beenden", "&Daten", "  &Neu", "  &Sortieren", "  Sortier-&Modus",
-                  "    &Normal [x]", "    &Optimiert", "    &Rekursiv", "  &Grafisch sortieren",
-                  "&Hilfe", "  &Inhaltsverzeichnis", "  Hilfe-&Themen", "    Was ist &Bubblesort?",
-                  "    Das &Programm", "  &\u00DCber"}));
+                  "&Programm", "  &Beenden", "&Daten", "  &Neu", "  &Sortieren", "  &Einzelschritt",
+                  "  Sortier-&Modus", "    &Normal [x]", "    &Optimiert", "    &Rekursiv",
+                  "  &Grafisch sortieren", "&Hilfe", "  &Inhaltsverzeichnis", "  Hilfe-&Themen",
+                  "    Was ist &Bubblesort?", "    Das &Programm", "  &\u00DCber"}));
 }
 
 TEST_F(StartUp, TheSpeedOptionsSetDelayUnitAndAngleStep) {

@@ -7,6 +7,7 @@
 #include "ui/menuentry.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -43,6 +44,7 @@ QtMenuEntryPeer::QtMenuEntryPeer(MenuEntry& entry) : entry_(entry) {
                          [this] { learnerTriggered(); });
     }
     showText();
+    showShortcut();
     action_->setEnabled(entry.enabled());
     action_->setVisible(entry.visible());
     showChecked();
@@ -78,6 +80,9 @@ void QtMenuEntryPeer::update(Property property) {
     case Property::Checked:
         showChecked();
         break;
+    case Property::Shortcut:
+        showShortcut();
+        break;
     default:
         break;
     }
@@ -96,6 +101,12 @@ void QtMenuEntryPeer::showText() {
     // "-" is the classic toolkit's way of asking for a separator line.
     action_->setSeparator(entry_.caption() == "-");
     action_->setText(toQString(entry_.caption()));
+}
+
+void QtMenuEntryPeer::showShortcut() {
+    // Qt shows the key beside the caption and answers to it only while the entry is enabled,
+    // anywhere in the window, also with the menu closed.
+    action_->setShortcut(QKeySequence(toQString(entry_.shortcut()), QKeySequence::PortableText));
 }
 
 void QtMenuEntryPeer::showChecked() {

@@ -25,6 +25,7 @@ private:
     void learnerTriggered();
     void showText();
     void showChecked();
+    void showShortcut();
     void tellMenuBar();
 
     MenuEntry& entry_;
