@@ -82,14 +82,15 @@ void QtSignalWatch::listen() {
 
 void QtSignalWatch::readSignals() {
     unsigned char byte = 0;
-    int last = 0;
+    int first = 0;
     while (read(pipeEnds[0], &byte, 1) == 1)
-        last = byte;
-    if (last == 0)
+        if (first == 0)
+            first = byte;
+    if (first == 0)
         return;
-    // One signal begins the end; the rest of a burst, and any later one, find it begun.
+    // The first signal begins the end; the rest of a burst, and any later one, find it begun.
     ignoreFurtherSignals();
-    endProgramFromOutside(nameOf(last) + " received");
+    endProgramFromOutside(nameOf(first) + " received");
 }
 
 } // namespace ui
