@@ -80,7 +80,9 @@ protected:
                           [&](const std::string& entry) { return entry.rfind(name, 0) == 0; });
             environment.push_back(variable);
         }
-        ASSERT_TRUE(program.start({programUnderTest()}, environment, pipeEnds[1]));
+        std::vector<std::string> command = launcher;
+        command.push_back(programUnderTest());
+        ASSERT_TRUE(program.start(command, environment, pipeEnds[1]));
         close(pipeEnds[1]);
         prompt = screen.waitForWindow("Festlegung");
         ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
@@ -108,6 +110,8 @@ protected:
         return status;
     }
 
+    // What the program is started through, if anything.
+    std::vector<std::string> launcher;
     desktop::Screen screen;
     desktop::Process program;
     unsigned long prompt = 0;
@@ -251,6 +255,30 @@ TEST_F(ProgramEndedFromOutside, ACountPromptDestroyedFromOutsideEndsIt) {
     ASSERT_TRUE(status) << "the program lives on";
     EXPECT_EQ(*status, 0);
     EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
+}
+
+// Started so that closing its terminal leaves it alone, as nohup does.
+class ProgramStartedUnderNohup : public ProgramEndedFromOutside {
+protected:
+    void SetUp() override {
+        if (!desktop::onPath("nohup"))
+            GTEST_SKIP() << "nohup is not installed";
+        launcher = {"nohup"};
+        start({});
+    }
+};
+
+TEST_F(ProgramStartedUnderNohup, OutlivesSighupAndEndsOnSigterm) {
+    program.signal(SIGHUP);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(screen.isShowing("Festlegung")) << "SIGHUP ended a program started under nohup";
+    program.signal(SIGTERM);
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    const auto lines = ownLines(errorOutput);
+    ASSERT_EQ(lines.size(), 1u) << errorOutput;
+    EXPECT_NE(lines[0].find("SIGTERM"), std::string::npos) << lines[0];
 }
 
 class ProgramLosingItsXServer : public ProgramEndedFromOutside {

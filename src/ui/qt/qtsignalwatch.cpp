@@ -58,8 +58,14 @@ QtSignalWatch::QtSignalWatch() {
     action.sa_handler = writeSignalToPipe;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int number : kWatchedSignals)
+    for (int number : kWatchedSignals) {
+        // A signal ignored from the start stays ignored, as whoever started the program asked
+        // (nohup for SIGHUP).
+        struct sigaction before {};
+        if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         sigaction(number, &action, nullptr);
+    }
 }
 
 QtSignalWatch::~QtSignalWatch() {
