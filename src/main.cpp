@@ -1,7 +1,9 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
+#include "ui/qt/qtdisplaycheck.h"
 #include "ui/qt/qtexitnotice.h"
+#include "ui/qt/qtgermantexts.h"
 #include "ui/qt/qtlook.h"
 #include "ui/qt/qtplatform.h"
 #include "ui/qt/qtsignalwatch.h"
@@ -9,16 +11,12 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 namespace {
-
-bool isSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
 
 constexpr int kUsageError = 2;
 
@@ -57,22 +55,25 @@ int answerTheCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const int status = answerTheCommandLine(argc, argv); status >= 0)
         return status;
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
-        // The way it was started, so the advice fits a build tree and an installed program.
-        std::fprintf(stderr,
-                     "zahlenreigen: no display found; start it on a desktop, or headless with: "
-                     "xvfb-run %s\n",
-                     argv[0]);
+    // SIGTERM, SIGINT and SIGHUP end the program as "&Ende" does, from here to the exit.
+    ui::QtSignalWatch signalWatch;
+    // Qt would abort on a display it cannot open; the advice fits the way it was started, from
+    // a build tree or installed.
+    if (const std::string why = ui::whyNoDisplayOpens(); !why.empty()) {
+        ui::sayThatNoDisplayOpens(why, argv[0]);
         return 1;
     }
     ui::prepareTheDisplayConnection();
+    std::optional<ui::QtStartGuard> startGuard(std::in_place, argv[0]);
     QApplication app(argc, argv);
+    startGuard.reset();
     ui::QtExitNotice exitNotice;
     ui::useTheProgramsLook();
+    ui::useQtsGermanTexts();
 
     ui::QtPlatform platform;
-    // SIGTERM, SIGINT and a window destroyed from outside end the program as "&Ende" does.
-    ui::QtSignalWatch signalWatch;
+    signalWatch.listen();
+    // A window destroyed from outside ends the program as "&Ende" does, too.
     ui::QtWindowWatch windowWatch;
     // The sorting window is the start-up window: showing it loads it, and its load reaction
     // asks for the row.

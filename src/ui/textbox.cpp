@@ -11,7 +11,7 @@ int TextBox::length() const {
 }
 
 void TextBox::setText(std::string text) {
-    text_ = std::move(text);
+    text_ = asOneLine(text);
     selStart_ = std::min(selStart_, length());
     selLength_ = 0;
     changed(Property::Text);
@@ -36,9 +36,10 @@ bool TextBox::admitsLearnerText(const std::string& text) const {
 }
 
 void TextBox::learnerEdit(const std::string& text, int caret) {
-    if (!isUsable() || !admitsLearnerText(text))
+    std::string shown = asOneLine(text, &caret);
+    if (!isUsable() || !admitsLearnerText(shown))
         return;
-    text_ = text;
+    text_ = std::move(shown);
     selStart_ = std::clamp(caret, 0, length());
     selLength_ = 0;
     changed(Property::Text);

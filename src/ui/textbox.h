@@ -14,7 +14,9 @@ public:
     bool canTakeFocus() const override { return true; }
 
     const std::string& text() const { return text_; }
-    // Text set in code is taken whole; only typing is held to the maximum length.
+    // Text set in code is taken whole; only typing is held to the maximum length. A box of one
+    // line never holds a line break: the text is the one its box shows (each line break, tab
+    // or other control character a blank), so the cell and the key that take it see the same.
     void setText(std::string text);
     // 0 means no limit.
     int maxLength() const { return maxLength_; }
@@ -40,7 +42,8 @@ public:
     // Whether a learner's edit may leave this text: at the maximum length a box refuses every
     // further character, wherever the caret stands. A longer text set in code may only shrink.
     bool admitsLearnerText(const std::string& text) const;
-    // What the learner typed or pasted; an edit that would overfill the box is refused whole.
+    // What the learner typed or pasted, as the box shows it; an edit that would overfill the
+    // box is refused whole.
     void learnerEdit(const std::string& text, int caret);
     // The learner moved the caret or the selection; no reaction runs.
     void learnerSelect(int start, int length);

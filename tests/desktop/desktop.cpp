@@ -54,8 +54,19 @@ bool Process::start(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_init(&files);
     if (standardError >= 0)
         posix_spawn_file_actions_adddup2(&files, standardError, STDERR_FILENO);
+    // The signals that end a program reach it as they would from a desktop, however the tests
+    // themselves were started (in the background, the shell ignores SIGINT for them).
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t endingSignals;
+    sigemptyset(&endingSignals);
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&endingSignals, number);
+    posix_spawnattr_setsigdefault(&attributes, &endingSignals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     const bool started =
-        posix_spawnp(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) == 0;
+        posix_spawnp(&pid_, argv[0], &files, &attributes, argv.data(), envp.data()) == 0;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     return started;
 }

@@ -239,6 +239,50 @@ TEST_F(LearnerTest, APasteThatWouldOverfillTheBoxIsRefusedWhole) {
     EXPECT_EQ(txtEntry.text(), "123ab4567");
 }
 
+// A one-line box shows a pasted line break (CR LF, CR, LF, U+2028) or tab as a blank, and
+// holds what it shows: the model takes the same text, so the cell and the key see it too.
+struct Pasted {
+    const char* name;
+    std::string before;
+    int caret;
+    QString clipboard;
+    int maxLength;
+    std::string after;
+    int caretAfter;
+};
+
+void PrintTo(const Pasted& paste, std::ostream* out) {
+    *out << paste.name;
+}
+
+class APaste : public LearnerTest, public ::testing::WithParamInterface<Pasted> {};
+
+TEST_P(APaste, HoldsWhatTheBoxShowsOnOneLine) {
+    txtEntry.setText(GetParam().before);
+    txtEntry.setMaxLength(GetParam().maxLength);
+    entry().setCursorPosition(GetParam().caret);
+    QApplication::clipboard()->setText(GetParam().clipboard);
+    entry().paste();
+    EXPECT_EQ(txtEntry.text(), GetParam().after);
+    EXPECT_EQ(entry().text().toStdString(), GetParam().after);
+    EXPECT_EQ(txtEntry.selStart(), GetParam().caretAfter);
+    EXPECT_EQ(entry().cursorPosition(), GetParam().caretAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, APaste,
+    ::testing::Values(Pasted{"LineFeed", "", 0, "12\n34", 0, "12 34", 5},
+                      Pasted{"CarriageReturnLineFeed", "", 0, "12\r\n34", 0, "12 34", 5},
+                      Pasted{"CarriageReturn", "", 0, "12\r34", 0, "12 34", 5},
+                      Pasted{"LineSeparator", "", 0, QString::fromUtf8("12\u202834"), 0, "12 34",
+                             5},
+                      Pasted{"Tab", "", 0, "12\t34", 0, "12 34", 5},
+                      Pasted{"ALineWithItsBreak", "", 0, "12\r\n", 0, "12 ", 3},
+                      Pasted{"IntoTheMiddle", "Wumpi", 2, "a\r\n\tb", 0, "Wua  bmpi", 6},
+                      // Six characters on the clipboard, five in the box: it fits.
+                      Pasted{"FittingTheLimitAsShown", "", 0, "12\r\n34", 5, "12 34", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LearnerTest, SelectionCountsCharactersNotUtf16Units) {
     txtEntry.setText("a\U0001F600b\u00E4c");
     txtEntry.setSelStart(1);

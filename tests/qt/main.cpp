@@ -1,5 +1,6 @@
 // The Qt tests run without a desktop, on the offscreen platform, with a fixed style and font
 // so that pixels can be compared.
+#include "ui/qt/qtgermantexts.h"
 #include "ui/qt/qtlook.h"
 
 #include <QApplication>
@@ -32,5 +33,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::useTheProgramsLook();
+    ui::useQtsGermanTexts();
     return RUN_ALL_TESTS();
 }

@@ -33,6 +33,29 @@ std::vector<std::string> ownLines(const std::string& output) {
     return lines;
 }
 
+// A signal every half millisecond for a second, as a script that means it sends them; the
+// end comes in the middle, and the rest arrive while the program ends and after.
+void sendABurst(desktop::Process& program, std::initializer_list<int> numbers) {
+    for (int i = 0; i < 2000; ++i) {
+        program.signal(*(numbers.begin() + i % static_cast<int>(numbers.size())));
+        std::this_thread::sleep_for(500us);
+    }
+}
+
+void startASort(desktop::Screen& screen, unsigned long window) {
+    screen.focus(window);
+    screen.press("s", true); // "&Sortieren"
+    std::this_thread::sleep_for(500ms);
+}
+
+void pauseASort(desktop::Screen& screen, unsigned long window) {
+    screen.focus(window);
+    screen.press("s", true); // "&Sortieren"
+    std::this_thread::sleep_for(300ms);
+    screen.press("w", true); // "&Warten"
+    std::this_thread::sleep_for(300ms);
+}
+
 } // namespace
 
 // The program on a private screen with its error output caught.
@@ -57,7 +80,9 @@ protected:
                           [&](const std::string& entry) { return entry.rfind(name, 0) == 0; });
             environment.push_back(variable);
         }
-        ASSERT_TRUE(program.start({programUnderTest()}, environment, pipeEnds[1]));
+        std::vector<std::string> command = launcher;
+        command.push_back(programUnderTest());
+        ASSERT_TRUE(program.start(command, environment, pipeEnds[1]));
         close(pipeEnds[1]);
         prompt = screen.waitForWindow("Festlegung");
         ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
@@ -85,6 +110,8 @@ protected:
         return status;
     }
 
+    // What the program is started through, if anything.
+    std::vector<std::string> launcher;
     desktop::Screen screen;
     desktop::Process program;
     unsigned long prompt = 0;
@@ -157,7 +184,36 @@ INSTANTIATE_TEST_SUITE_P(
                          std::this_thread::sleep_for(500ms);
                          p.signal(SIGTERM);
                      },
-                     "SIGTERM"}),
+                     "SIGTERM"},
+        // The terminal the program was started from has been closed.
+        OutsideCause{"Sighup",
+                     [](desktop::Screen&, desktop::Process& p, unsigned long) { p.signal(SIGHUP); },
+                     "SIGHUP"},
+        OutsideCause{"SighupWhilePaused",
+                     [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
+                         pauseASort(s, w);
+                         p.signal(SIGHUP);
+                     },
+                     "SIGHUP"},
+        OutsideCause{"SigtermBurstInTheMiddleOfASort",
+                     [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
+                         startASort(s, w);
+                         sendABurst(p, {SIGTERM});
+                     },
+                     "SIGTERM"},
+        OutsideCause{"SigintBurstWhilePaused",
+                     [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
+                         pauseASort(s, w);
+                         sendABurst(p, {SIGINT});
+                     },
+                     "SIGINT"},
+        // The line names the signal that began the end.
+        OutsideCause{"MixedBurstInTheMiddleOfASort",
+                     [](desktop::Screen& s, desktop::Process& p, unsigned long w) {
+                         startASort(s, w);
+                         sendABurst(p, {SIGHUP, SIGTERM, SIGINT});
+                     },
+                     "SIGHUP"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramEndedFromOutside, SigtermEndsItWhileTheCountPromptIsOpen) {
@@ -168,12 +224,61 @@ TEST_F(ProgramEndedFromOutside, SigtermEndsItWhileTheCountPromptIsOpen) {
     EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
 }
 
+class EndedWithTheCountPromptOpen : public ProgramEndedFromOutside,
+                                    public ::testing::WithParamInterface<OutsideCause> {};
+
+TEST_P(EndedWithTheCountPromptOpen, EndsOnceWithStatusZeroAndALine) {
+    GetParam().act(screen, program, prompt);
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    const auto lines = ownLines(errorOutput);
+    ASSERT_EQ(lines.size(), 1u) << errorOutput;
+    EXPECT_NE(lines[0].find(GetParam().line), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedWithTheCountPromptOpen,
+                         ::testing::Values(OutsideCause{"Sighup",
+                                                        [](desktop::Screen&, desktop::Process& p,
+                                                           unsigned long) { p.signal(SIGHUP); },
+                                                        "SIGHUP"},
+                                           OutsideCause{
+                                               "SigtermBurst",
+                                               [](desktop::Screen&, desktop::Process& p,
+                                                  unsigned long) { sendABurst(p, {SIGTERM}); },
+                                               "SIGTERM"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ProgramEndedFromOutside, ACountPromptDestroyedFromOutsideEndsIt) {
     screen.destroy(prompt);
     const auto status = waitForTheEnd();
     ASSERT_TRUE(status) << "the program lives on";
     EXPECT_EQ(*status, 0);
     EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
+}
+
+// Started so that closing its terminal leaves it alone, as nohup does.
+class ProgramStartedUnderNohup : public ProgramEndedFromOutside {
+protected:
+    void SetUp() override {
+        if (!desktop::onPath("nohup"))
+            GTEST_SKIP() << "nohup is not installed";
+        launcher = {"nohup"};
+        start({});
+    }
+};
+
+TEST_F(ProgramStartedUnderNohup, OutlivesSighupAndEndsOnSigterm) {
+    program.signal(SIGHUP);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(screen.isShowing("Festlegung")) << "SIGHUP ended a program started under nohup";
+    program.signal(SIGTERM);
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    const auto lines = ownLines(errorOutput);
+    ASSERT_EQ(lines.size(), 1u) << errorOutput;
+    EXPECT_NE(lines[0].find("SIGTERM"), std::string::npos) << lines[0];
 }
 
 class ProgramLosingItsXServer : public ProgramEndedFromOutside {

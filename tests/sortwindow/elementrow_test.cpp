@@ -164,6 +164,22 @@ TEST_F(ElementRow, TypedValuesAreTakenOverExactlyAsTyped) {
     EXPECT_TRUE(form->cmdSort.enabled());
 }
 
+TEST_F(ElementRow, APastedLineBreakOrTabIsABlankInTheCellAndTheInfoPanelAsInTheBox) {
+    starte("6");
+    neueDaten("6");
+    klicke(form->optEingabe);
+    tippe(1, "12\r\n34");
+    tippe(3, "a\tb");
+    klicke(form->cmdOk);
+
+    EXPECT_EQ(beschriftungen(),
+              (std::vector<std::string>{"12 34", "Wumpi", "a b", "Wumpi", "Wumpi", "Wumpi"}));
+    bool getauscht = false;
+    form->Durchlauf(1, getauscht);
+    EXPECT_EQ(form->lblInfo.caption(),
+              "Vergleiche 12 34 mit Wumpi\r\n12 34 liegt vor Wumpi\r\nTausch nicht notwendig");
+}
+
 TEST_F(ElementRow, ZufallszahlenAfterAnEingabeRebuildShowsCellOnesCaptionEverywhere) {
     starte("6");
     neueDaten("6");

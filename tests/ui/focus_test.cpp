@@ -123,6 +123,14 @@ TEST_F(Focus, TextSetInCodeIsNotHeldToTheMaximumLength) {
     EXPECT_EQ(txtA.text(), "Grüße Welt");
 }
 
+TEST_F(Focus, ABoxHoldsNoLineBreakNorTabWhereverItsTextComesFrom) {
+    txtA.setText("12\r\n34\tx\ny\rz");
+    EXPECT_EQ(txtA.text(), "12 34 x y z");
+    learner([&] { txtA.learnerEdit("a\r\nb\u2029c", 6); });
+    EXPECT_EQ(txtA.text(), "a b c");
+    EXPECT_EQ(txtA.selStart(), 5);
+}
+
 TEST_F(Focus, ADisabledBoxTakesNoTyping) {
     txtA.setText("alt");
     txtA.setEnabled(false);

@@ -1,21 +1,26 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 
 class QSocketNotifier;
 
 namespace ui {
 
-// Ends the program on SIGTERM and SIGINT as "&Ende" does. The handler only writes the
-// signal's number into a pipe; the event loop reads it, also inside a running animation's
-// yields and the count prompt. Made after the QApplication; one at a time.
+// Ends the program on SIGTERM, SIGINT and SIGHUP as "&Ende" does, once, however many come.
+// The handlers, set from the start, only write the signal's number into a pipe; once the event
+// loop listens it reads the pipe, also inside a running animation's yields and the count
+// prompt. From the end on, to the exit itself, further signals are ignored; so is one that was
+// ignored when the program started (nohup). One at a time.
 class QtSignalWatch {
 public:
     QtSignalWatch();
     QtSignalWatch(const QtSignalWatch&) = delete;
     QtSignalWatch& operator=(const QtSignalWatch&) = delete;
     ~QtSignalWatch();
+
+    // Reads the pipe in the event loop from now on; after the QApplication is made. A signal
+    // that came before is read at the first yield.
+    void listen();
 
 private:
     void readSignals();

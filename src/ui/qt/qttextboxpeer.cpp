@@ -6,6 +6,7 @@
 #include "qtsurface.h"
 #include "qttext.h"
 #include "ui/events.h"
+#include "ui/text.h"
 #include "ui/textbox.h"
 
 #include <QLineEdit>
@@ -75,7 +76,8 @@ public:
     LengthLimit(const TextBox& box, QObject* parent) : QValidator(parent), box_(box) {}
 
     State validate(QString& input, int&) const override {
-        return box_.admitsLearnerText(toStdString(input)) ? Acceptable : Invalid;
+        // Counted as the model will take it: a pasted line break is one blank.
+        return box_.admitsLearnerText(asOneLine(toStdString(input))) ? Acceptable : Invalid;
     }
 
 private:
