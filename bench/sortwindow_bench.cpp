@@ -21,18 +21,6 @@
 
 namespace bench {
 
-void answerTheCountPrompt(int cells) {
-    QTimer::singleShot(0, [cells] {
-        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!prompt) {
-            answerTheCountPrompt(cells);
-            return;
-        }
-        prompt->setTextValue(QString::number(cells));
-        prompt->accept();
-    });
-}
-
 namespace {
 
 enum class Mode { Normal, Recursive, Optimised };
@@ -47,6 +35,19 @@ const char* nameOf(Mode mode) {
         return "optimiert";
     }
     return "";
+}
+
+// Answers the count prompt as soon as it is open.
+void answerTheCountPrompt(int cells) {
+    QTimer::singleShot(0, [cells] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!prompt) {
+            answerTheCountPrompt(cells);
+            return;
+        }
+        prompt->setTextValue(QString::number(cells));
+        prompt->accept();
+    });
 }
 
 // A row of numbers of five digits each, from the largest down: every pair is exchanged, and

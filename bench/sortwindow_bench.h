@@ -15,7 +15,4 @@ class Report;
 void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report& report,
                        std::int64_t mainStarted, bool quick);
 
-// Answers the count prompt as soon as it is open.
-void answerTheCountPrompt(int cells);
-
 } // namespace bench
