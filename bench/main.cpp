@@ -2,6 +2,7 @@
 // Qt platform, real sleeps and the real event loop, on a private Xvfb unless --offscreen.
 #include "desktop/desktop.h"
 #include "graphwindow_bench.h"
+#include "heapgrowth_bench.h"
 #include "help_bench.h"
 #include "measuredplatform.h"
 #include "report.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -24,9 +26,28 @@ std::int64_t monotonicNanoseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+// malloc counts the freed blocks that each thread keeps at hand for reuse as blocks in use, up
+// to some hundred kilobytes; the live heap is read from that count, so the benchmark runs
+// without those caches. The setting is read when a process starts: the benchmark starts itself
+// again with it.
+void runWithoutThreadCaches(char* argv[]) {
+    constexpr const char* kNoCache = "glibc.malloc.tcache_count=0";
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    std::string wanted = tunables ? tunables : "";
+    if (wanted.find("glibc.malloc.tcache_count=") != std::string::npos)
+        return;
+    if (!wanted.empty())
+        wanted += ':';
+    wanted += kNoCache;
+    setenv("GLIBC_TUNABLES", wanted.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "bench: could not start again without malloc's thread caches\n");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    runWithoutThreadCaches(argv);
     bool offscreen = false, quick = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--offscreen") {
@@ -70,6 +91,7 @@ int main(int argc, char* argv[]) {
     report.line(std::string("display: ") + (offscreen ? "offscreen" : "private Xvfb"));
     frmZahlenreigen form;
     bench::measureSortWindow(platform, form, report, mainStarted, quick);
+    bench::measureHeapGrowth(form, report);
     bench::measureGraphWindow(platform, form, report, quick);
     // Last: its manual of 4 MB would weigh on the memory figures of the windows.
     bench::measureHelpViewer(report);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks what lies where, validates the desktop
-# entry and the metainfo, and starts the installed program by its desktop entry's command:
+# entry and the metainfo, starts the installed program by its desktop entry's command, and
+# uninstalls it again with scripts/uninstall:
 # install_test.sh BUILD_FOLDER ENDING_TESTS
 set -euo pipefail
 build="$1"
@@ -13,11 +14,16 @@ fail() {
   exit 1
 }
 
+# A folder that was there before the install, with a file of someone else's in it.
+mkdir -p "$prefix/share/applications"
+touch "$prefix/share/applications/other.desktop"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 id=de.zahlenreigen.Zahlenreigen
 for file in lib/zahlenreigen/zahlenreigen lib/zahlenreigen/Zahlenreigen.hlp \
-  share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
+  share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+  share/man/man1/zahlenreigen.1.gz share/doc/zahlenreigen/copyright \
+  share/doc/zahlenreigen/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -46,4 +52,10 @@ env -u DISPLAY "$command" --no-such-option 2>/dev/null || status=$?
 # Started from there on a screen, it asks for the count, shows its window and ends.
 ZR_PROGRAM_UNDER_TEST="$command" "$ending_tests" \
   --gtest_filter='Causes/*ClosedByItsCloseBox:Causes/*Sigterm' || fail "the installed program"
-echo "installed into $prefix and started as '$command': passed"
+
+# Uninstalled, the prefix holds what it held before and nothing of ours.
+"$(dirname "$0")/../../scripts/uninstall" "$build" || fail "scripts/uninstall"
+left="$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')"
+[ "$left" = "./share ./share/applications ./share/applications/other.desktop " ] ||
+  fail "the uninstall left $left"
+echo "installed into $prefix, started as '$command' and uninstalled: passed"

@@ -6,12 +6,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QLocale>
 #include <QScreen>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <sys/prctl.h>
 
 namespace ui {
@@ -60,19 +61,18 @@ QtPlatform::~QtPlatform() {
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultAnswer) {
-    QInputDialog dialog;
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(toQString(title));
-    dialog.setLabelText(withLineBreaks(prompt));
-    dialog.setTextValue(toQString(defaultAnswer));
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
-    const bool answered = dialog.exec() == QDialog::Accepted;
+    // A question asked while the box is open gets a box of its own.
+    std::unique_ptr<QtInputBox> nested;
+    QtInputBox* box = &inputBox_;
+    if (box->isVisible()) {
+        nested = std::make_unique<QtInputBox>();
+        box = nested.get();
+    }
+    const std::optional<std::string> answer = box->ask(prompt, title, defaultAnswer);
     // Ended while the prompt was open: the reaction that asked must not go on.
     if (ended())
         throw ProgramEnded{};
-    return answered ? toStdString(dialog.textValue()) : std::string();
+    return answer.value_or(std::string());
 }
 
 void QtPlatform::reseedRandomFromClock() {

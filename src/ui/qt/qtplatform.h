@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qthelpviewer.h"
+#include "qtinputbox.h"
 #include "qtrenderer.h"
 #include "ui/platform.h"
 #include "ui/random.h"
@@ -42,6 +43,7 @@ private:
     QtRenderer renderer_;
     RandomGenerator random_;
     QtHelpViewer help_;
+    QtInputBox inputBox_;
 };
 
 } // namespace ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QInputDialog>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+// The input box, one window for every question of a lesson: a dialog that is closed loses its
+// window to the display, and every new one leaves a little behind in Qt and Xlib, the icons of
+// its buttons most of all, until the program ends.
+class QtInputBox : public QInputDialog {
+public:
+    QtInputBox();
+
+    // Shows the question and waits; nothing when the box was cancelled or closed.
+    std::optional<std::string> ask(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultAnswer);
+
+    // Hides the box and keeps its window for the next question.
+    void done(int result) override;
+};
+
+} // namespace ui
