@@ -179,6 +179,15 @@ std::vector<std::string> environmentWithoutADisplay() {
     return environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
 }
 
+std::vector<std::string> ownLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        if (line.rfind("zahlenreigen:", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
 std::vector<std::string> environmentOn(const Screen& screen) {
     std::vector<std::string> environment = environmentWithoutADisplay();
     environment.push_back("DISPLAY=" + screen.name());

@@ -50,6 +50,8 @@ std::vector<std::string> environmentWithout(std::initializer_list<std::string> n
 // The environment of this process without a display of any kind.
 std::vector<std::string> environmentWithoutADisplay();
 bool onPath(const std::string& program);
+// The lines of our own among what the program wrote to stderr; Qt's warnings are not ours.
+std::vector<std::string> ownLines(const std::string& output);
 
 // An X display: the one DISPLAY names, or a private Xvfb started for the purpose.
 class Screen {

@@ -43,15 +43,6 @@ std::string replaced(std::string text, const std::string& token, const std::stri
     return text;
 }
 
-std::vector<std::string> ownLines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);)
-        if (line.rfind("zahlenreigen:", 0) == 0)
-            lines.push_back(line);
-    return lines;
-}
-
 struct StartEnvironment {
     const char* name;
     // Added to an environment without any display; {N} is a display number no server holds,
@@ -104,7 +95,7 @@ TEST_P(ProgramStartedIn, SaysWhatItTriedInItsOwnLineAndEndsWithStatusOne) {
     ASSERT_TRUE(run.status) << "it did not end";
     EXPECT_EQ(*run.status, 1) << run.errors;
     EXPECT_EQ(run.output, "");
-    const auto lines = ownLines(run.errors);
+    const auto lines = desktop::ownLines(run.errors);
     ASSERT_EQ(lines.size(), 1u) << run.errors;
     EXPECT_NE(lines[0].find(filledIn(GetParam().tried)), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("xvfb-run " ZR_PROGRAM), std::string::npos) << lines[0];

@@ -23,16 +23,6 @@ std::string programUnderTest() {
     return named && *named ? named : ZR_PROGRAM;
 }
 
-// The lines of our own among what the program wrote to stderr; Qt's warnings are not ours.
-std::vector<std::string> ownLines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);)
-        if (line.rfind("zahlenreigen:", 0) == 0)
-            lines.push_back(line);
-    return lines;
-}
-
 // A signal every half millisecond for a second, as a script that means it sends them; the
 // end comes in the middle, and the rest arrive while the program ends and after.
 void sendABurst(desktop::Process& program, std::initializer_list<int> numbers) {
@@ -142,7 +132,7 @@ TEST_P(EndedInTheSortingWindow, EndsLikeEndeAndSaysWhyUnlessTheLearnerChose) {
     const auto status = waitForTheEnd();
     ASSERT_TRUE(status) << "the program lives on";
     EXPECT_EQ(*status, 0);
-    const auto lines = ownLines(errorOutput);
+    const auto lines = desktop::ownLines(errorOutput);
     if (*GetParam().line == '\0') {
         EXPECT_TRUE(lines.empty()) << errorOutput;
     } else {
@@ -221,7 +211,7 @@ TEST_F(ProgramEndedFromOutside, SigtermEndsItWhileTheCountPromptIsOpen) {
     const auto status = waitForTheEnd();
     ASSERT_TRUE(status) << "the program lives on";
     EXPECT_EQ(*status, 0);
-    EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
+    EXPECT_EQ(desktop::ownLines(errorOutput).size(), 1u) << errorOutput;
 }
 
 class EndedWithTheCountPromptOpen : public ProgramEndedFromOutside,
@@ -232,7 +222,7 @@ TEST_P(EndedWithTheCountPromptOpen, EndsOnceWithStatusZeroAndALine) {
     const auto status = waitForTheEnd();
     ASSERT_TRUE(status) << "the program lives on";
     EXPECT_EQ(*status, 0);
-    const auto lines = ownLines(errorOutput);
+    const auto lines = desktop::ownLines(errorOutput);
     ASSERT_EQ(lines.size(), 1u) << errorOutput;
     EXPECT_NE(lines[0].find(GetParam().line), std::string::npos) << lines[0];
 }
@@ -254,7 +244,7 @@ TEST_F(ProgramEndedFromOutside, ACountPromptDestroyedFromOutsideEndsIt) {
     const auto status = waitForTheEnd();
     ASSERT_TRUE(status) << "the program lives on";
     EXPECT_EQ(*status, 0);
-    EXPECT_EQ(ownLines(errorOutput).size(), 1u) << errorOutput;
+    EXPECT_EQ(desktop::ownLines(errorOutput).size(), 1u) << errorOutput;
 }
 
 // Started so that closing its terminal leaves it alone, as nohup does.
@@ -276,7 +266,7 @@ TEST_F(ProgramStartedUnderNohup, OutlivesSighupAndEndsOnSigterm) {
     const auto status = waitForTheEnd();
     ASSERT_TRUE(status) << "the program lives on";
     EXPECT_EQ(*status, 0);
-    const auto lines = ownLines(errorOutput);
+    const auto lines = desktop::ownLines(errorOutput);
     ASSERT_EQ(lines.size(), 1u) << errorOutput;
     EXPECT_NE(lines[0].find("SIGTERM"), std::string::npos) << lines[0];
 }
@@ -299,7 +289,7 @@ TEST_F(ProgramLosingItsXServer, EndsAtOnceWithALine) {
     ASSERT_TRUE(status) << "the program lives on";
     // Qt ends the program with exit(1) when its connection breaks: a failure, not a choice.
     EXPECT_EQ(*status, 1);
-    const auto lines = ownLines(errorOutput);
+    const auto lines = desktop::ownLines(errorOutput);
     ASSERT_EQ(lines.size(), 1u) << errorOutput;
     EXPECT_NE(lines[0].find("display is lost"), std::string::npos) << lines[0];
 }
