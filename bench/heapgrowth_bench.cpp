@@ -1,5 +1,6 @@
 #include "heapgrowth_bench.h"
 
+#include "desktop/desktop.h"
 #include "measuredplatform.h"
 #include "report.h"
 #include "sortwindow/frmzahlenreigen.h"
@@ -12,8 +13,13 @@
 #include <QInputDialog>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <malloc.h>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -57,8 +63,28 @@ void pressNeueDaten(frmZahlenreigen& form, int cells) {
 
 } // namespace
 
-void measureHeapGrowth(frmZahlenreigen& form, Report& report) {
+void measureHeapGrowth(Report& report) {
     std::fprintf(stderr, "bench: %d new rows, each with its count prompt\n", kRows);
+    std::vector<std::string> environment = desktop::environmentWithout({"GLIBC_TUNABLES"});
+    environment.push_back("GLIBC_TUNABLES=glibc.malloc.tcache_count=0");
+    const desktop::Run run =
+        desktop::runToTheEnd({std::filesystem::read_symlink("/proc/self/exe"), "--heap-growth"},
+                             environment, std::chrono::minutes(2));
+    double settled = 0, growth = 0;
+    if (run.status != 0 || std::sscanf(run.output.c_str(), "%lf %lf", &settled, &growth) != 2) {
+        std::fprintf(stderr, "bench: the rows were not made:\n%s\n", run.errors.c_str());
+        std::exit(1);
+    }
+    report.line("");
+    report.line(format("live heap: %.0f KB after %d new rows, %.0f KB more after %d", settled,
+                       kSettled, growth, kRows));
+    report.figure("heap_growth_kb", growth, 0);
+}
+
+int growTheHeap(frmZahlenreigen& form) {
+    answerTheDrawnPrompt(12);
+    ui::deliverLearnerEvent([&] { form.show(); });
+    waitUntilShown(form);
     double settled = 0;
     for (int row = 1; row <= kRows; ++row) {
         // Every count from 6 to 12 in turn, so cells are destroyed and made at every size; the
@@ -70,12 +96,8 @@ void measureHeapGrowth(frmZahlenreigen& form, Report& report) {
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const double growth = liveHeapKilobytes() - settled;
-
-    report.line("");
-    report.line(format("live heap: %.0f KB after %d new rows, %.0f KB more after %d", settled,
-                       kSettled, growth, kRows));
-    report.figure("heap_growth_kb", growth, 0);
+    std::printf("%.0f %.0f\n", settled, liveHeapKilobytes() - settled);
+    return 0;
 }
 
 } // namespace bench

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -26,34 +25,17 @@ std::int64_t monotonicNanoseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// malloc counts the freed blocks that each thread keeps at hand for reuse as blocks in use, up
-// to some hundred kilobytes; the live heap is read from that count, so the benchmark runs
-// without those caches. The setting is read when a process starts: the benchmark starts itself
-// again with it.
-void runWithoutThreadCaches(char* argv[]) {
-    constexpr const char* kNoCache = "glibc.malloc.tcache_count=0";
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    std::string wanted = tunables ? tunables : "";
-    if (wanted.find("glibc.malloc.tcache_count=") != std::string::npos)
-        return;
-    if (!wanted.empty())
-        wanted += ':';
-    wanted += kNoCache;
-    setenv("GLIBC_TUNABLES", wanted.c_str(), 1);
-    execv("/proc/self/exe", argv);
-    std::fprintf(stderr, "bench: could not start again without malloc's thread caches\n");
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    runWithoutThreadCaches(argv);
-    bool offscreen = false, quick = false;
+    bool offscreen = false, quick = false, heapGrowth = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--offscreen") {
             offscreen = true;
         } else if (std::string(argv[i]) == "--quick") {
             quick = true;
+        } else if (std::string(argv[i]) == "--heap-growth") {
+            heapGrowth = true; // the benchmark's own process for the heap, on its display
         } else {
             std::fprintf(stderr, "usage: %s [--offscreen] [--quick]\n", argv[0]);
             return 2;
@@ -66,7 +48,7 @@ int main(int argc, char* argv[]) {
     desktop::Screen screen;
     if (offscreen) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    } else {
+    } else if (!heapGrowth) {
         unsetenv("DISPLAY"); // a private server, where nothing else draws
         if (std::string why = screen.open(); !why.empty()) {
             std::fprintf(stderr, "bench: %s\n", why.c_str());
@@ -87,11 +69,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    if (heapGrowth) {
+        frmZahlenreigen form;
+        return bench::growTheHeap(form);
+    }
+
     bench::Report report;
     report.line(std::string("display: ") + (offscreen ? "offscreen" : "private Xvfb"));
     frmZahlenreigen form;
     bench::measureSortWindow(platform, form, report, mainStarted, quick);
-    bench::measureHeapGrowth(form, report);
+    bench::measureHeapGrowth(report);
     bench::measureGraphWindow(platform, form, report, quick);
     // Last: its manual of 4 MB would weigh on the memory figures of the windows.
     bench::measureHelpViewer(report);
