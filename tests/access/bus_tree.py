@@ -83,8 +83,11 @@ def application(pid):
 
 
 def window(app, title):
+    """The shown window of this title; a caption may carry the counts of a sort behind it."""
     for node in children(app):
-        if node is not None and node.name == title and showing(node):
+        if node is not None and showing(node) and (
+            node.name == title or node.name.startswith(title + " \u2013 ")
+        ):
             return node
     return None
 
