@@ -368,6 +368,20 @@ TEST_F(HelpViewerTest, EscClosesTheViewer) {
     EXPECT_TRUE(titel().endsWith("Zweites"));
 }
 
+// Nobody else hands the keyboard back where no window manager runs: the window the manual was
+// opened from takes it again, so the next key goes where the learner left off.
+TEST_F(HelpViewerTest, EscGivesTheKeyboardBackToTheWindowItWasOpenedFrom) {
+    QWidget fenster;
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    zeige(schreibe(kKleinesHandbuch), ui::kHelpFinder, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.window()));
+    QTest::keyClick(viewer.searchField(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    EXPECT_EQ(QApplication::activeWindow(), &fenster);
+}
+
 // The search of the list finds the word the German way and marks it in the topic it opens.
 TEST_F(HelpViewerTest, TheSearchFindsGroessteForGROESSTEAndMarksIt) {
     zeige(schreibe("# Eins {#100}\nNichts.\n# Zwei {#110}\nDie gr\u00F6\u00DFte Zahl.\n"),

@@ -6,6 +6,7 @@
 #include "qttext.h"
 #include "ui/platform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -181,7 +182,7 @@ void QtHelpViewer::makeWindow() {
                      [this](const QModelIndex& index) { openFromList(index); });
     // As of any help window: Esc puts it away, the program goes on.
     auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
-    QObject::connect(closeKey, &QShortcut::activated, window_, [this] { window_->hide(); });
+    QObject::connect(closeKey, &QShortcut::activated, window_, [this] { putAway(); });
     // The program's end closes every window, this one too.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window_,
                      [this] { window_->hide(); });
@@ -217,11 +218,21 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
                          .arg(command));
     }
     showHistoryButtons();
+    if (QWidget* active = QApplication::activeWindow(); active && active != window_)
+        openedFrom_ = active;
     window_->show();
     window_->raise();
     window_->activateWindow();
     if (command == kHelpFinder)
         searchField_->setFocus();
+}
+
+// Without a window manager nobody hands the keyboard back: the window the manual was opened
+// from takes it again, so a learner who works by keyboard alone goes on where he was.
+void QtHelpViewer::putAway() {
+    window_->hide();
+    if (openedFrom_ && openedFrom_->isVisible())
+        openedFrom_->activateWindow();
 }
 
 QStringList QtHelpViewer::topicTitles() const {

@@ -66,6 +66,7 @@ private:
     void showStatus(const QString& message);
     void followLink(const QUrl& url);
     void search(const QString& word);
+    void putAway();
     void openFromList(const QModelIndex& index);
     void markFirst(const QString& word);
     void stepBack();
@@ -73,6 +74,8 @@ private:
     void showHistoryButtons();
 
     QPointer<QWidget> window_;
+    // The window that was active when the manual was last opened.
+    QPointer<QWidget> openedFrom_;
     QPointer<HelpBrowser> browser_;
     QPointer<QListView> topicList_;
     QPointer<HelpTopicList> topics_;
