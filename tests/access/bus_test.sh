@@ -55,9 +55,48 @@ first_line() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-export DISPLAY=":$(first_line "$work/display")"
+# Whether the X server of display number $1 lets a client in, asked the way libxcb asks: its
+# abstract socket first, then the one in the file system.
+x_answers() {
+  /usr/bin/python3 - "$1" <<'PY'
+import socket, struct, sys
+path = "/tmp/.X11-unix/X" + sys.argv[1]
+for address in ("\0" + path, path):
+    try:
+        with socket.socket(socket.AF_UNIX) as connection:
+            connection.settimeout(5)
+            connection.connect(address)
+            connection.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
+            sys.exit(0 if connection.recv(8)[:1] == b"\x01" else 1)
+    except OSError:
+        continue
+sys.exit(1)
+PY
+}
+
+# A display number that another server is just giving up, or one that a server of elsewhere
+# holds, takes no client: then another server on a number of its own.
+for attempt in 1 2 3 4 5; do
+  if [ "$attempt" -eq 1 ]; then
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  else
+    echo "$((RANDOM % 400 + 100))" >"$work/display"
+    Xvfb ":$(cat "$work/display")" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+  fi
+  started+=($!)
+  number=$(first_line "$work/display")
+  for _ in $(seq 20); do
+    # A server that found its number taken answers for the one that holds it, not for itself.
+    grep -q "already running" "$work/xvfb.log" && break
+    x_answers "$number" && break 2
+    sleep 0.1
+  done
+  kill "${started[-1]}" 2>/dev/null || true
+  wait "${started[-1]}" 2>/dev/null || true
+  unset 'started[-1]'
+  : >"$work/display"
+done
+export DISPLAY=":$number"
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" &
 started+=($!)
