@@ -19,9 +19,6 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-enum class Modus { Normal, Rekursiv, Optimiert };
-enum class Tempo { Schnell, Langsam };
-
 // Five of the six neighbours of the first pass are out of order, the third is not.
 const std::vector<std::string> kZeile{"30000", "10000", "20000", "60000", "50000", "40000"};
 
@@ -52,15 +49,6 @@ struct Endstand {
 class SingleStep : public Sortierfenster {
 protected:
     void SetUp() override { starte("6"); }
-
-    void richteEin(Modus modus, Tempo tempo) {
-        if (modus == Modus::Rekursiv)
-            klicke(form->chkRekursiv);
-        if (modus == Modus::Optimiert)
-            klicke(form->optOptimiert);
-        if (tempo == Tempo::Langsam)
-            klicke(form->optlangsam);
-    }
 
     // The learner presses F8.
     void schritt() { form->menDatenEinzelschritt.learnerClick(); }

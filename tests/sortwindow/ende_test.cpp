@@ -10,8 +10,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-enum class Modus { Normal, Rekursiv, Optimiert };
-enum class Tempo { Schnell, Langsam };
 enum class Weg { Knopf, Menue, Schliessfeld };
 
 // Where the end comes, as a fraction of the yields of the whole sort.
@@ -60,15 +58,6 @@ protected:
         });
     }
     void TearDown() override { platform.onWrite(nullptr); }
-
-    void richteEin(Modus modus, Tempo tempo) {
-        if (modus == Modus::Rekursiv)
-            klicke(form->chkRekursiv);
-        if (modus == Modus::Optimiert)
-            klicke(form->optOptimiert);
-        if (tempo == Tempo::Langsam)
-            klicke(form->optlangsam);
-    }
 
     void beende(Weg weg) {
         switch (weg) {

@@ -17,8 +17,6 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-enum class Modus { Normal, Rekursiv, Optimiert };
-
 const char* name(Modus modus) {
     switch (modus) {
     case Modus::Normal:

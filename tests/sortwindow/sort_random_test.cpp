@@ -43,8 +43,6 @@ std::vector<std::string> zufallsZeile(std::mt19937& zufall) {
     return zeile;
 }
 
-enum class Modus { Normal, Rekursiv, Optimiert };
-
 // Sorts the row in a window of its own and checks what every sort must leave behind.
 void pruefeSortierung(const std::vector<std::string>& zeile, Modus modus) {
     ui::ScriptedPlatform platform;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The modes of the sorting window and its speeds, as a test chooses them.
+enum class Modus { Normal, Rekursiv, Optimiert };
+enum class Tempo { Schnell, Langsam };
+
 // The sorting window on the scripted platform, started as the program starts it.
 class Sortierfenster : public ::testing::Test {
 protected:
@@ -30,6 +34,15 @@ protected:
     }
     void klicke(ui::MenuEntry& entry) {
         ui::deliverLearnerEvent([&] { entry.learnerClick(); });
+    }
+    // The mode and the speed, chosen by their controls as a learner chooses them.
+    void richteEin(Modus modus, Tempo tempo = Tempo::Schnell) {
+        if (modus == Modus::Rekursiv)
+            klicke(form->chkRekursiv);
+        if (modus == Modus::Optimiert)
+            klicke(form->optOptimiert);
+        if (tempo == Tempo::Langsam)
+            klicke(form->optlangsam);
     }
     // "&Neue Daten" with this answer to the count prompt.
     void neueDaten(const std::string& antwort) {

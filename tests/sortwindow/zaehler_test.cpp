@@ -14,8 +14,6 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-enum class Modus { Normal, Rekursiv, Optimiert };
-
 std::vector<std::string> absteigend(int n) {
     std::vector<std::string> zeile;
     for (int i = n; i >= 1; --i)
@@ -45,10 +43,7 @@ std::string mitZaehlern(const std::string& zaehler) {
 class SortCounts : public Sortierfenster {
 protected:
     void sortiere(Modus modus, const std::vector<std::string>& zeile) {
-        if (modus == Modus::Rekursiv)
-            klicke(form->chkRekursiv);
-        if (modus == Modus::Optimiert)
-            klicke(form->optOptimiert);
+        richteEin(modus);
         setzeZeile(*form, zeile);
         klicke(form->cmdSort);
     }
