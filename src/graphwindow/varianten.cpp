@@ -2,28 +2,14 @@
 // so all three make the same number of exchanges on the same set, in different orders.
 #include "frmgrafisch.h"
 #include "module/modzahlenreigen.h"
+#include "ui/accessible.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace {
-
-// "Alternative &1" reads "Alternative 1"; "&&" stands for one "&".
-std::string ohneKuerzel(const std::string& beschriftung) {
-    std::string text;
-    for (std::size_t i = 0; i < beschriftung.size(); ++i) {
-        if (beschriftung[i] == '&' && i + 1 < beschriftung.size())
-            ++i;
-        text += beschriftung[i];
-    }
-    return text;
-}
-
-} // namespace
-
 void frmGrafisch::SortierenBeginnen(const ui::CommandButton& knopf) {
-    verfahren_ = ohneKuerzel(knopf.caption());
+    // "Alternative &1" reads "Alternative 1", as the learner reads the button.
+    verfahren_ = ui::spokenCaption(knopf.caption());
     cmdNeu.setEnabled(false);
     cmdOk.setEnabled(false);
     cmdAlteWerte.setEnabled(false);
