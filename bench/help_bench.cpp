@@ -2,7 +2,7 @@
 
 #include "report.h"
 #include "ui/platform.h"
-#include "ui/qt/qthelpviewer.h"
+#include "ui/qt/help/qthelpviewer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

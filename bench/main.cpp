@@ -9,7 +9,7 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "sortwindow_bench.h"
 #include "ui/qt/qtlook.h"
-#include "ui/qt/qtplatform.h"
+#include "ui/qt/platform/qtplatform.h"
 
 #include <QApplication>
 #include <cstdio>

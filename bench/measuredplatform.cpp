@@ -1,7 +1,7 @@
 #include "measuredplatform.h"
 
 #include "ui/form.h"
-#include "ui/qt/qtlookup.h"
+#include "ui/qt/peers/qtlookup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

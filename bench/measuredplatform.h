@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/qt/qtplatform.h"
+#include "ui/qt/platform/qtplatform.h"
 
 #include <cstdint>
 #include <functional>

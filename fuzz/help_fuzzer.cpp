@@ -3,7 +3,7 @@
 // with the file, not faster. Every finding becomes a case of the ordinary tests.
 #include "openwatch/openwatch.h"
 #include "ui/platform.h"
-#include "ui/qt/qthelpviewer.h"
+#include "ui/qt/help/qthelpviewer.h"
 
 #include <QApplication>
 #include <QDir>

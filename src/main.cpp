@@ -1,13 +1,13 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
-#include "ui/qt/qtdisplaycheck.h"
-#include "ui/qt/qtexitnotice.h"
-#include "ui/qt/qtgermantexts.h"
+#include "ui/qt/lifecycle/qtdisplaycheck.h"
+#include "ui/qt/lifecycle/qtexitnotice.h"
+#include "ui/qt/lifecycle/qtgermantexts.h"
 #include "ui/qt/qtlook.h"
-#include "ui/qt/qtplatform.h"
-#include "ui/qt/qtsignalwatch.h"
-#include "ui/qt/qtwindowwatch.h"
+#include "ui/qt/platform/qtplatform.h"
+#include "ui/qt/lifecycle/qtsignalwatch.h"
+#include "ui/qt/lifecycle/qtwindowwatch.h"
 
 #include <QApplication>
 #include <cstdio>

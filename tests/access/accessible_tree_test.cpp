@@ -6,7 +6,7 @@
 #include "qt/qttestsupport.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
-#include "ui/qt/qtlookup.h"
+#include "ui/qt/peers/qtlookup.h"
 
 #include <QAccessible>
 #include <QApplication>

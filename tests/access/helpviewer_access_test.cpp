@@ -3,7 +3,7 @@
 #include "access/heard.h"
 #include "qt/qttestsupport.h"
 #include "ui/platform.h"
-#include "ui/qt/qthelpviewer.h"
+#include "ui/qt/help/qthelpviewer.h"
 
 #include <QAccessible>
 #include <QFile>

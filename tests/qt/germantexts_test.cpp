@@ -2,7 +2,7 @@
 // context menu of every entry field and of the manual's page, with its shortcuts.
 #include "qttestsupport.h"
 #include "ui/form.h"
-#include "ui/qt/qthelpviewer.h"
+#include "ui/qt/help/qthelpviewer.h"
 #include "ui/textbox.h"
 
 #include <QAction>

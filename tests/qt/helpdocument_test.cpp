@@ -1,6 +1,6 @@
 // How a manual is cut into its topics: where a topic begins, what its number is, and what the
 // search finds.
-#include "ui/qt/qthelpdocument.h"
+#include "ui/qt/help/qthelpdocument.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "openwatch/openwatch.h"
 #include "qttestsupport.h"
 #include "ui/platform.h"
-#include "ui/qt/qthelpviewer.h"
+#include "ui/qt/help/qthelpviewer.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 // back and forward, links between topics, and a clear German message for every bad file.
 #include "qttestsupport.h"
 #include "ui/platform.h"
-#include "ui/qt/qthelpviewer.h"
+#include "ui/qt/help/qthelpviewer.h"
 
 #include <QApplication>
 #include <QDir>

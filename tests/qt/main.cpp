@@ -1,6 +1,6 @@
 // The Qt tests run without a desktop, on the offscreen platform, with a fixed style and font
 // so that pixels can be compared.
-#include "ui/qt/qtgermantexts.h"
+#include "ui/qt/lifecycle/qtgermantexts.h"
 #include "ui/qt/qtlook.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/menuentry.h"
-#include "ui/qt/qtlookup.h"
+#include "ui/qt/peers/qtlookup.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/qt/qtlookup.h"
-#include "ui/qt/qtplatform.h"
+#include "ui/qt/peers/qtlookup.h"
+#include "ui/qt/platform/qtplatform.h"
 #include "ui/types.h"
 
 #include <QAbstractButton>

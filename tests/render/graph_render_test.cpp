@@ -2,7 +2,7 @@
 #include "graphwindow/frmgrafisch.h"
 #include "qt/qttestsupport.h"
 #include "ui/events.h"
-#include "ui/qt/qtlookup.h"
+#include "ui/qt/peers/qtlookup.h"
 
 #include <QApplication>
 #include <QKeyEvent>

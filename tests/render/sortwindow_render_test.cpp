@@ -4,7 +4,7 @@
 #include "sortwindow/farben.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
-#include "ui/qt/qtlookup.h"
+#include "ui/qt/peers/qtlookup.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "qtlook.h"
+#include "ui/qt/qtlook.h"
 
 #include <QApplication>
 #include <QPalette>

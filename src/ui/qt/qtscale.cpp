@@ -1,4 +1,4 @@
-#include "qtscale.h"
+#include "ui/qt/qtscale.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "qttext.h"
+#include "ui/qt/qttext.h"
 
 namespace ui {
 

@@ -1,0 +1,123 @@
+#include "ui/qt/help/qthelpdocument.h"
+
+#include "ui/qt/help/qtgermanfold.h"
+#include "ui/qt/help/qtmarkdowntext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringView>
+
+namespace ui {
+
+namespace {
+
+// "# Title {#100}": the title, and the number when there is one.
+const QRegularExpression& headingPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^#[ \\t]+(.*?)(?:[ \\t]*\\{#([0-9]{1,9})\\})?[ \\t]*#*[ \\t]*$"));
+    return pattern;
+}
+
+bool isFence(QStringView line) {
+    const QStringView trimmed = line.trimmed();
+    return trimmed.startsWith(u"```") || trimmed.startsWith(u"~~~");
+}
+
+// The end of the line that begins at start, and where the next one begins.
+std::pair<qsizetype, qsizetype> lineEnd(QStringView text, qsizetype start) {
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (text[i] == u'\n')
+            return {i, i + 1};
+        if (text[i] == u'\r')
+            return {i, i + 1 < text.size() && text[i + 1] == u'\n' ? i + 2 : i + 1};
+    }
+    return {text.size(), text.size() + 1};
+}
+
+} // namespace
+
+HelpDocument HelpDocument::fromMarkdown(const QString& text) {
+    HelpDocument document;
+    // A byte order mark would hide a heading on the first line.
+    const QStringView body = text.startsWith(QChar(0xFEFF)) ? QStringView(text).mid(1) : text;
+    HelpTopic* current = nullptr;
+    bool inFence = false;
+    // Each line is looked at once: the time grows with the file, not with its topics.
+    for (qsizetype start = 0; start <= body.size();) {
+        const auto [end, next] = lineEnd(body, start);
+        const QStringView line = body.mid(start, end - start);
+        start = next;
+        // A "#" inside a block of code is code, not a heading.
+        if (isFence(line))
+            inFence = !inFence;
+        const QRegularExpressionMatch heading = inFence || !line.startsWith(u'#')
+                                                    ? QRegularExpressionMatch()
+                                                    : headingPattern().match(line);
+        if (heading.hasMatch()) {
+            HelpTopic topic;
+            topic.title = heading.captured(1).trimmed();
+            if (heading.capturedLength(2) > 0)
+                topic.context = heading.captured(2).toInt();
+            topic.markdown = QStringLiteral("# ") + topic.title + QLatin1Char('\n');
+            document.topics_.push_back(std::move(topic));
+            current = &document.topics_.back();
+        } else if (current) {
+            current->markdown += line;
+            current->markdown += QLatin1Char('\n');
+        }
+    }
+    for (int i = 0; i < document.topics_.size(); ++i) {
+        HelpTopic& topic = document.topics_[i];
+        topic.plainText = shownTextOf(topic.markdown.toUtf8());
+        topic.folded = foldGerman(topic.plainText);
+        if (topic.context > 0 && !document.firstOfNumber_.contains(topic.context))
+            document.firstOfNumber_.insert(topic.context, i);
+    }
+    document.status_ = document.topics_.isEmpty() ? Status::NoTopics : Status::Read;
+    return document;
+}
+
+HelpDocument HelpDocument::read(const QString& path) {
+    HelpDocument document;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        document.status_ = Status::Missing;
+        return document;
+    }
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        document.status_ = Status::Unreadable;
+        return document;
+    }
+    if (file.size() > kMaximumBytes) {
+        document.status_ = Status::TooLarge;
+        return document;
+    }
+    const QByteArray bytes = file.read(kMaximumBytes + 1);
+    if (bytes.size() > kMaximumBytes) {
+        document.status_ = Status::TooLarge;
+        return document;
+    }
+    return fromMarkdown(QString::fromUtf8(bytes));
+}
+
+std::optional<int> HelpDocument::indexOf(std::int32_t context) const {
+    if (context <= 0)
+        return std::nullopt;
+    const auto it = firstOfNumber_.constFind(context);
+    if (it == firstOfNumber_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QVector<int> HelpDocument::find(const QString& word) const {
+    const QString wanted = foldGerman(word.trimmed());
+    QVector<int> found;
+    for (int i = 0; i < topics_.size(); ++i)
+        if (wanted.isEmpty() || topics_[i].folded.contains(wanted))
+            found.push_back(i);
+    return found;
+}
+
+} // namespace ui

@@ -1,0 +1,404 @@
+#include "ui/qt/help/qthelpviewer.h"
+
+#include "ui/qt/access/qtaccessible.h"
+#include "ui/qt/help/qtgermanfold.h"
+#include "ui/qt/help/qthelptextdocument.h"
+#include "ui/qt/qttext.h"
+#include "ui/platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+#include <variant>
+
+namespace ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Zahlenreigen \u2013 Hilfe");
+const QString kTopicAnchor = QStringLiteral("thema-");
+
+QString fileMessage(HelpDocument::Status status, const QString& path) {
+    switch (status) {
+    case HelpDocument::Status::Missing:
+        return QStringLiteral("Die Hilfedatei wurde nicht gefunden:\n%1\n\n"
+                              "Sie geh\u00F6rt in den Ordner des Programms.")
+            .arg(path);
+    case HelpDocument::Status::Unreadable:
+        return QStringLiteral("Die Hilfedatei l\u00E4sst sich nicht lesen:\n%1").arg(path);
+    case HelpDocument::Status::TooLarge:
+        return QStringLiteral("Die Datei ist zu gro\u00DF f\u00FCr eine Hilfedatei:\n%1").arg(path);
+    case HelpDocument::Status::NoTopics:
+        return QStringLiteral("Die Hilfedatei enth\u00E4lt kein einziges Thema:\n%1").arg(path);
+    case HelpDocument::Status::Read:
+        break;
+    }
+    return {};
+}
+
+// The contents page links this many topics at most; the list beside it holds them all.
+constexpr int kContentsLinks = 500;
+
+// A link inside the manual: "#110" names a topic by its context number, "#thema-3" by its
+// place in the list. What it names need not be there.
+struct TopicNumber {
+    std::int64_t number;
+};
+struct TopicPlace {
+    std::int64_t place;
+};
+struct TopicName {
+    QString name;
+};
+using InsideLink = std::variant<TopicNumber, TopicPlace, TopicName>;
+
+std::optional<InsideLink> insideLink(const QUrl& url) {
+    if (!url.scheme().isEmpty() || !url.host().isEmpty() || !url.path().isEmpty() ||
+        !url.hasFragment())
+        return std::nullopt;
+    const QString fragment = url.fragment();
+    bool isNumber = false;
+    if (fragment.startsWith(kTopicAnchor)) {
+        const qlonglong place = fragment.mid(kTopicAnchor.size()).toLongLong(&isNumber);
+        if (isNumber)
+            return TopicPlace{place};
+    } else if (const qlonglong number = fragment.toLongLong(&isNumber); isNumber) {
+        return TopicNumber{number};
+    }
+    return TopicName{fragment};
+}
+
+std::optional<int> topicOf(const HelpDocument& document, const InsideLink& link) {
+    if (const auto* place = std::get_if<TopicPlace>(&link)) {
+        if (place->place >= 0 && place->place < document.topics().size())
+            return static_cast<int>(place->place);
+    } else if (const auto* number = std::get_if<TopicNumber>(&link)) {
+        if (number->number > 0 && number->number <= INT32_MAX)
+            return document.indexOf(static_cast<std::int32_t>(number->number));
+    }
+    return std::nullopt;
+}
+
+QString noSuchTopic(const InsideLink& link) {
+    if (const auto* place = std::get_if<TopicPlace>(&link))
+        return QStringLiteral("Das Handbuch hat kein Thema %1.").arg(place->place);
+    if (const auto* number = std::get_if<TopicNumber>(&link))
+        return QStringLiteral("Das Handbuch hat kein Thema %1.").arg(number->number);
+    return QStringLiteral("Das Handbuch hat kein Thema \u201E%1\u201C.")
+        .arg(std::get<TopicName>(link).name);
+}
+
+} // namespace
+
+QVariant HelpBrowser::loadResource(int, const QUrl&) {
+    return {};
+}
+
+QtHelpViewer::~QtHelpViewer() {
+    delete window_;
+}
+
+void QtHelpViewer::makeWindow() {
+    window_ = new QWidget(nullptr, Qt::Window);
+    window_->setWindowTitle(kTitle);
+    window_->resize(820, 560);
+
+    back_ = new QPushButton(QStringLiteral("&Zur\u00FCck"), window_);
+    forward_ = new QPushButton(QStringLiteral("&Vor"), window_);
+    contents_ = new QPushButton(QStringLiteral("&Inhalt"), window_);
+    for (QPushButton* button : {back_.data(), forward_.data(), contents_.data()})
+        button->setAutoDefault(false);
+    status_ = new QLabel(window_);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setAccessibleName(QStringLiteral("Meldung"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addWidget(contents_);
+    buttons->addWidget(status_, 1);
+
+    auto* side = new QWidget(window_);
+    auto* searchLabel = new QLabel(QStringLiteral("&Suchen:"), side);
+    searchField_ = new QLineEdit(side);
+    searchField_->setAccessibleName(QStringLiteral("Suchen"));
+    searchField_->setPlaceholderText(QStringLiteral("ein Wort aus dem Text"));
+    searchField_->setClearButtonEnabled(true);
+    searchLabel->setBuddy(searchField_);
+    auto* listLabel = new QLabel(QStringLiteral("&Themen:"), side);
+    topicList_ = new QListView(side);
+    topicList_->setAccessibleName(QStringLiteral("Themen"));
+    topicList_->setUniformItemSizes(true);
+    topicList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    topics_ = new HelpTopicList(topicList_);
+    topicList_->setModel(topics_);
+    listLabel->setBuddy(topicList_);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(searchLabel);
+    sideLayout->addWidget(searchField_);
+    sideLayout->addWidget(listLabel);
+    sideLayout->addWidget(topicList_, 1);
+
+    browser_ = new HelpBrowser(window_);
+    browser_->setDocument(new HelpTextDocument(browser_));
+    browser_->setAccessibleName(QStringLiteral("Hilfetext"));
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+
+    auto* splitter = new QSplitter(window_);
+    splitter->addWidget(side);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 600});
+
+    auto* layout = new QVBoxLayout(window_);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter, 1);
+
+    QObject::connect(back_, &QPushButton::clicked, window_, [this] { stepBack(); });
+    QObject::connect(forward_, &QPushButton::clicked, window_, [this] { stepForward(); });
+    QObject::connect(contents_, &QPushButton::clicked, window_, [this] { go(Page{-1}); });
+    auto* backKey = new QShortcut(QKeySequence(QKeySequence::Back), window_);
+    QObject::connect(backKey, &QShortcut::activated, window_, [this] { stepBack(); });
+    auto* forwardKey = new QShortcut(QKeySequence(QKeySequence::Forward), window_);
+    QObject::connect(forwardKey, &QShortcut::activated, window_, [this] { stepForward(); });
+    QObject::connect(browser_, &QTextBrowser::anchorClicked, window_,
+                     [this](const QUrl& url) { followLink(url); });
+    QObject::connect(searchField_, &QLineEdit::textChanged, window_,
+                     [this](const QString& word) { search(word); });
+    QObject::connect(searchField_, &QLineEdit::returnPressed, window_,
+                     [this] { openFromList(topics_->index(0)); });
+    QObject::connect(topicList_, &QListView::clicked, window_,
+                     [this](const QModelIndex& index) { openFromList(index); });
+    QObject::connect(topicList_, &QListView::activated, window_,
+                     [this](const QModelIndex& index) { openFromList(index); });
+    // As of any help window: Esc puts it away, the program goes on.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    QObject::connect(closeKey, &QShortcut::activated, window_, [this] { putAway(); });
+    // The program's end closes every window, this one too.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window_,
+                     [this] { window_->hide(); });
+}
+
+void QtHelpViewer::show(const std::string& file, int command, std::int32_t context) {
+    if (!window_)
+        makeWindow();
+    const QString path = toQString(file);
+    const QStringList topicsBefore = topicTitles();
+    readFile(path);
+    // The way back leads through the same manual only: a changed file starts a new one.
+    if (document_.status() != HelpDocument::Status::Read || topicTitles() != topicsBefore) {
+        history_.clear();
+        position_ = 0;
+    }
+    showStatus({});
+
+    if (document_.status() != HelpDocument::Status::Read) {
+        showMessage(fileMessage(document_.status(), path));
+    } else if (command == kHelpContext) {
+        if (const auto topic = document_.indexOf(context))
+            go(Page{*topic});
+        else
+            showContents(QStringLiteral("Zur Nummer %1 gibt es in der Hilfedatei kein Thema. "
+                                        "Hier sind alle Themen:")
+                             .arg(context));
+    } else if (command == kHelpFinder) {
+        go(Page{-1});
+    } else {
+        showContents(QStringLiteral("Diesen Hilfebefehl (%1) kennt die Hilfe nicht. "
+                                    "Hier sind alle Themen:")
+                         .arg(command));
+    }
+    showHistoryButtons();
+    if (QWidget* active = QApplication::activeWindow(); active && active != window_)
+        openedFrom_ = active;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    if (command == kHelpFinder)
+        searchField_->setFocus();
+}
+
+// Without a window manager nobody hands the keyboard back: the window the manual was opened
+// from takes it again, so a learner who works by keyboard alone goes on where he was.
+void QtHelpViewer::putAway() {
+    window_->hide();
+    if (openedFrom_ && openedFrom_->isVisible())
+        openedFrom_->activateWindow();
+}
+
+QStringList QtHelpViewer::topicTitles() const {
+    QStringList titles;
+    for (const HelpTopic& topic : document_.topics())
+        titles << topic.title;
+    return titles;
+}
+
+void QtHelpViewer::readFile(const QString& path) {
+    document_ = HelpDocument::read(path);
+    searchField_->blockSignals(true);
+    searchField_->clear();
+    searchField_->blockSignals(false);
+    topics_->setTopics(&document_, document_.find({}));
+}
+
+void QtHelpViewer::go(Page page) {
+    if (!history_.empty()) {
+        if (history_[position_] == page) {
+            showPage(page);
+            return;
+        }
+        history_.resize(position_ + 1);
+    }
+    history_.push_back(page);
+    position_ = history_.size() - 1;
+    showPage(page);
+    showHistoryButtons();
+}
+
+void QtHelpViewer::showPage(Page page) {
+    if (page.topic < 0) {
+        showContents({});
+        return;
+    }
+    const HelpTopic& topic = document_.topics()[page.topic];
+    // Made apart and copied in without its images, so the browser never lays an image out.
+    HelpTextDocument shown;
+    shown.setHelpMarkdown(topic.markdown);
+    browser_->clear();
+    QTextCursor(browser_->document()).insertFragment(QTextDocumentFragment(&shown));
+    window_->setWindowTitle(kTitle + QStringLiteral(": ") + topic.title);
+    if (const auto row = topics_->rowOf(page.topic))
+        topicList_->setCurrentIndex(topics_->index(*row));
+    browser_->moveCursor(QTextCursor::Start);
+    markFirst(searchField_->text().trimmed());
+}
+
+// The word searched for is marked where it first comes in the topic, found as the search
+// finds it.
+void QtHelpViewer::markFirst(const QString& word) {
+    if (word.isEmpty())
+        return;
+    const QString wanted = foldGerman(word);
+    std::vector<qsizetype> origins;
+    const QString text = foldGerman(browser_->document()->toRawText(), &origins);
+    const qsizetype at = text.indexOf(wanted);
+    if (at < 0)
+        return;
+    const qsizetype end =
+        std::max(origins[at + wanted.size()], origins[at + wanted.size() - 1] + 1);
+    QTextCursor cursor(browser_->document());
+    cursor.setPosition(static_cast<int>(origins[at]));
+    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+    browser_->setTextCursor(cursor);
+    browser_->ensureCursorVisible();
+}
+
+void QtHelpViewer::showContents(const QString& message) {
+    QString html;
+    if (!message.isEmpty())
+        html += QStringLiteral("<p><b>%1</b></p>").arg(message.toHtmlEscaped());
+    html += QStringLiteral("<h1>Inhaltsverzeichnis</h1>");
+    const int topics = static_cast<int>(document_.topics().size());
+    const int linked = std::min(topics, kContentsLinks);
+    if (linked < topics)
+        html +=
+            QStringLiteral("<p>Alle %1 Themen stehen links in der Liste, hier die ersten %2:</p>")
+                .arg(topics)
+                .arg(linked);
+    html += QStringLiteral("<ul>");
+    for (int i = 0; i < linked; ++i)
+        html += QStringLiteral("<li><a href=\"#%1%2\">%3</a></li>")
+                    .arg(kTopicAnchor)
+                    .arg(i)
+                    .arg(document_.topics()[i].title.toHtmlEscaped());
+    html += QStringLiteral("</ul>");
+    const QString before = browser_->toPlainText();
+    browser_->setHtml(html);
+    if (!message.isEmpty())
+        reportTextChange(browser_, before, browser_->toPlainText());
+    window_->setWindowTitle(kTitle + QStringLiteral(": Inhaltsverzeichnis"));
+}
+
+void QtHelpViewer::showStatus(const QString& message) {
+    const QString before = status_->text();
+    status_->setText(message);
+    status_->setAccessibleDescription(message);
+    // A screen reader hears the viewer's messages as they come, as it hears the explanations.
+    reportTextChange(status_, before, message);
+}
+
+void QtHelpViewer::showMessage(const QString& message) {
+    const QString before = browser_->toPlainText();
+    browser_->setPlainText(message);
+    reportTextChange(browser_, before, message);
+    window_->setWindowTitle(kTitle);
+}
+
+void QtHelpViewer::followLink(const QUrl& url) {
+    if (document_.status() != HelpDocument::Status::Read)
+        return;
+    const auto link = insideLink(url);
+    if (!link) {
+        showStatus(
+            QStringLiteral("Dieser Verweis f\u00FChrt aus dem Handbuch hinaus und wird nicht "
+                           "ge\u00F6ffnet."));
+    } else if (const auto topic = topicOf(document_, *link)) {
+        showStatus({});
+        go(Page{*topic});
+    } else {
+        showStatus(noSuchTopic(*link));
+    }
+}
+
+void QtHelpViewer::search(const QString& word) {
+    QVector<int> found = document_.find(word);
+    const qsizetype count = found.size();
+    topics_->setTopics(&document_, std::move(found));
+    if (word.trimmed().isEmpty())
+        showStatus({});
+    else if (count == 0)
+        showStatus(QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+    else if (count == 1)
+        showStatus(QStringLiteral("1 Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+    else
+        showStatus(QStringLiteral("%1 Themen enthalten \u201E%2\u201C.").arg(count).arg(word));
+}
+
+void QtHelpViewer::openFromList(const QModelIndex& index) {
+    const int topic = topics_->topicAt(index.row());
+    if (index.isValid() && topic >= 0 && topic < document_.topics().size())
+        go(Page{topic});
+}
+
+void QtHelpViewer::stepBack() {
+    if (history_.empty() || position_ == 0)
+        return;
+    --position_;
+    showPage(history_[position_]);
+    showHistoryButtons();
+}
+
+void QtHelpViewer::stepForward() {
+    if (position_ + 1 >= history_.size())
+        return;
+    ++position_;
+    showPage(history_[position_]);
+    showHistoryButtons();
+}
+
+void QtHelpViewer::showHistoryButtons() {
+    back_->setEnabled(!history_.empty() && position_ > 0);
+    forward_->setEnabled(position_ + 1 < history_.size());
+    contents_->setEnabled(document_.status() == HelpDocument::Status::Read);
+}
+
+} // namespace ui

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/qt/help/qthelpdocument.h"
+#include "ui/qt/help/qthelptopiclist.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Shows the manual and nothing else: no link out of it is followed, no image or other
+// resource is loaded, nothing runs. Its documents load nothing either (HelpTextDocument).
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// One window for the manual, made on the first call and reused: a topic, or the list of all
+// topics with a search, back and forward, and links between topics. It does not block: the
+// sorting window goes on while it is open.
+class QtHelpViewer {
+public:
+    QtHelpViewer() = default;
+    QtHelpViewer(const QtHelpViewer&) = delete;
+    QtHelpViewer& operator=(const QtHelpViewer&) = delete;
+    ~QtHelpViewer();
+
+    // The command is that of the classic help viewer: a topic by its context number, or the
+    // list of topics. The file is read afresh each time.
+    void show(const std::string& file, int command, std::int32_t context);
+
+    QWidget* window() const { return window_; }
+    HelpBrowser* browser() const { return browser_; }
+    QListView* topicList() const { return topicList_; }
+    // The topics the list shows, by their index in the manual.
+    const HelpTopicList* listedTopics() const { return topics_; }
+    QLineEdit* searchField() const { return searchField_; }
+    QPushButton* backButton() const { return back_; }
+    QPushButton* forwardButton() const { return forward_; }
+    QLabel* statusLine() const { return status_; }
+
+private:
+    // What the browser shows: a topic, or the list of topics.
+    struct Page {
+        int topic; // -1: the list of topics
+        bool operator==(const Page&) const = default;
+    };
+
+    void makeWindow();
+    void readFile(const QString& path);
+    QStringList topicTitles() const;
+    void go(Page page);
+    void showPage(Page page);
+    void showContents(const QString& message);
+    void showMessage(const QString& message);
+    // The status line below the buttons.
+    void showStatus(const QString& message);
+    void followLink(const QUrl& url);
+    void search(const QString& word);
+    void putAway();
+    void openFromList(const QModelIndex& index);
+    void markFirst(const QString& word);
+    void stepBack();
+    void stepForward();
+    void showHistoryButtons();
+
+    QPointer<QWidget> window_;
+    // The window that was active when the manual was last opened.
+    QPointer<QWidget> openedFrom_;
+    QPointer<HelpBrowser> browser_;
+    QPointer<QListView> topicList_;
+    QPointer<HelpTopicList> topics_;
+    QPointer<QLineEdit> searchField_;
+    QPointer<QPushButton> back_;
+    QPointer<QPushButton> forward_;
+    QPointer<QPushButton> contents_;
+    QPointer<QLabel> status_;
+
+    HelpDocument document_;
+    std::vector<Page> history_;
+    std::size_t position_ = 0; // of the page shown, in history_
+};
+
+} // namespace ui

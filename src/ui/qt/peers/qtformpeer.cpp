@@ -1,0 +1,257 @@
+#include "ui/qt/peers/qtformpeer.h"
+
+#include "ui/qt/peers/qtcontrolpeer.h"
+#include "ui/qt/peers/qtsurface.h"
+#include "ui/qt/qttext.h"
+#include "ui/events.h"
+#include "ui/form.h"
+#include "ui/menuentry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+#include <functional>
+
+namespace ui {
+
+namespace {
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+
+    std::function<void()> onCloseBox;
+    std::function<void()> onMoved;
+    // Whether the window system has put the window somewhere yet.
+    bool placedBySystem() const { return placedBySystem_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The window's reaction decides what closing means; the window stays as it is.
+        event->ignore();
+        if (auto close = onCloseBox)
+            close();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        if (event->spontaneous())
+            placedBySystem_ = true;
+        QWidget::moveEvent(event);
+        if (auto moved = onMoved)
+            moved();
+    }
+
+private:
+    bool placedBySystem_ = false;
+};
+
+Qt::WindowFlags flagsOf(const Form& form) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (form.controlBox())
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form.minButton())
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maxButton())
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+QIcon iconOf(const Icon& icon) {
+    if (icon.width <= 0 || icon.height <= 0 ||
+        icon.pixels.size() < static_cast<std::size_t>(icon.width) * icon.height)
+        return {};
+    QImage image(icon.width, icon.height, QImage::Format_RGB32);
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x) {
+            const Color c = icon.pixels[static_cast<std::size_t>(y) * icon.width + x];
+            image.setPixel(x, y, qRgb(redOf(c), greenOf(c), blueOf(c)));
+        }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// An entry asks for the bar while its own peer is still being made, so a window with a single
+// menu would otherwise never show its bar.
+bool hasMenuBar(const Form& form) {
+    return std::any_of(form.menuBar().begin(), form.menuBar().end(),
+                       [](const MenuEntry* entry) { return entry->visible(); });
+}
+
+} // namespace
+
+QtFormPeer::QtFormPeer(Form& form, const TwipsScale& scale) : form_(form), scale_(scale) {
+    auto* window = new FormWindow(flagsOf(form));
+    window_ = window;
+    window->setWindowTitle(toQString(form.caption()));
+    window->onCloseBox = [&form] { deliverLearnerEvent([&form] { form.learnerClose(); }); };
+    window->onMoved = [this] { followTheWindow(); };
+    menuBar_ = new QMenuBar(window);
+    // The bar belongs to the window, whatever the desktop does with menus.
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->hide();
+    client_ = new Surface(window, form, scale);
+    showIcon();
+    layOut();
+    if (form.visible())
+        update(Property::Visible);
+}
+
+QtFormPeer::~QtFormPeer() {
+    if (client_)
+        client_->forgetContent();
+    if (!window_)
+        return;
+    static_cast<FormWindow*>(window_.data())->onCloseBox = nullptr;
+    static_cast<FormWindow*>(window_.data())->onMoved = nullptr;
+    window_->hide();
+    window_->deleteLater();
+}
+
+Surface* QtFormPeer::surface() const {
+    return client_;
+}
+
+QWidget* QtFormPeer::window() const {
+    return window_;
+}
+
+void QtFormPeer::update(Property property) {
+    if (!window_)
+        return;
+    switch (property) {
+    case Property::Caption:
+        window_->setWindowTitle(toQString(form_.caption()));
+        break;
+    case Property::Left:
+    case Property::Top:
+        place();
+        break;
+    case Property::Width:
+    case Property::Height:
+        layOut();
+        break;
+    case Property::Icon:
+        showIcon();
+        break;
+    case Property::Visible:
+        if (form_.visible()) {
+            if (shownOnce_) {
+                returnToThePlace();
+            } else {
+                place();
+                shownOnce_ = true;
+            }
+            window_->show();
+            // A window shown takes the keyboard, as on the classic desktop: also where no
+            // window manager hands it over, and when it comes back from the other window.
+            window_->activateWindow();
+        } else {
+            followTheWindow();
+            window_->hide();
+        }
+        break;
+    case Property::FocusOrder:
+        applyFocusOrder();
+        break;
+    case Property::Focus:
+        showFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void QtFormPeer::menuBarChanged() {
+    layOut();
+}
+
+void QtFormPeer::layOut() {
+    if (!window_ || !menuBar_ || !client_)
+        return;
+    const int width = std::max(0, scale_.toPixelsX(form_.clientWidth()));
+    const int height = std::max(0, scale_.toPixelsY(form_.clientHeight()));
+    int menuHeight = 0;
+    if (hasMenuBar(form_)) {
+        menuHeight = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, width, menuHeight);
+        menuBar_->show();
+    } else {
+        menuBar_->hide();
+    }
+    client_->setGeometry(0, menuHeight, width, height);
+    window_->setFixedSize(width, menuHeight + height);
+}
+
+void QtFormPeer::place() {
+    if (!form_.leftSetByCode() && !form_.topSetByCode())
+        return;
+    // An edge the code never set stays where the window system put it; before it has put the
+    // window anywhere, the window comes up in the middle of the screen along that edge.
+    auto* window = static_cast<FormWindow*>(window_.data());
+    const QRect frame = window->frameGeometry();
+    QRect screen(0, 0, frame.width(), frame.height());
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screen = primary->availableGeometry();
+    const bool known = window->placedBySystem() || followedTheWindow_;
+    const int x = form_.leftSetByCode() ? scale_.toPixelsX(form_.left())
+                  : known               ? frame.x()
+                                        : screen.x() + (screen.width() - frame.width()) / 2;
+    const int y = form_.topSetByCode() ? scale_.toPixelsY(form_.top())
+                  : known              ? frame.y()
+                                       : screen.y() + (screen.height() - frame.height()) / 2;
+    window->move(x, y);
+}
+
+void QtFormPeer::returnToThePlace() {
+    window_->move(scale_.toPixelsX(form_.left()), scale_.toPixelsY(form_.top()));
+}
+
+void QtFormPeer::followTheWindow() {
+    if (!window_ || !shownOnce_)
+        return;
+    // An edge that stands where the model says keeps the model's exact twips.
+    const QPoint at = window_->pos();
+    const float left = at.x() == scale_.toPixelsX(form_.left())
+                           ? form_.left()
+                           : static_cast<float>(at.x()) * scale_.x;
+    const float top = at.y() == scale_.toPixelsY(form_.top())
+                          ? form_.top()
+                          : static_cast<float>(at.y()) * scale_.y;
+    if (left != form_.left() || top != form_.top())
+        followedTheWindow_ = true;
+    form_.followMove(left, top);
+}
+
+void QtFormPeer::showIcon() {
+    window_->setWindowIcon(iconOf(form_.icon()));
+}
+
+void QtFormPeer::applyFocusOrder() {
+    applyFocusOrder({});
+}
+
+void QtFormPeer::applyFocusOrder(const Newcomer& newcomer) {
+    QWidget* previous = nullptr;
+    for (const Control* control : form_.focusOrder()) {
+        QWidget* widget = widgetOf(*control, newcomer);
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void QtFormPeer::showFocus() {
+    const Control* active = form_.activeControl();
+    QWidget* widget = active ? widgetOf(*active) : nullptr;
+    if (widget && !widget->hasFocus())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace ui

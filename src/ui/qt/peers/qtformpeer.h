@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/qt/peers/qtcontainerpeer.h"
+#include "ui/qt/qtscale.h"
+#include "ui/qt/peers/qtsurface.h"
+#include "ui/renderer.h"
+
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+class Form;
+struct Newcomer;
+
+// A window: a fixed-size top-level widget with a menu bar over its client area.
+class QtFormPeer : public ComponentPeer, public QtContainerPeer {
+public:
+    QtFormPeer(Form& form, const TwipsScale& scale);
+    ~QtFormPeer() override;
+    void update(Property property) override;
+
+    Surface* surface() const override;
+    QWidget* window() const;
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    // The menu bar gained, lost, showed or hid an entry of its own.
+    void menuBarChanged();
+    void applyFocusOrder();
+    void applyFocusOrder(const Newcomer& newcomer);
+
+private:
+    void layOut();
+    // Moves the window to the edges the code has set; the others stay where the window system
+    // put it.
+    void place();
+    // Every showing after the first: where the model says, which follows the learner's moves.
+    void returnToThePlace();
+    // Left and Top follow a move of the learner or the window system.
+    void followTheWindow();
+    void showIcon();
+    void showFocus();
+
+    Form& form_;
+    TwipsScale scale_;
+    QPointer<QWidget> window_;
+    QPointer<QMenuBar> menuBar_;
+    QPointer<Surface> client_;
+    bool shownOnce_ = false;
+    // Left and Top have taken a place of the window's, so the window stands somewhere known.
+    bool followedTheWindow_ = false;
+};
+
+} // namespace ui

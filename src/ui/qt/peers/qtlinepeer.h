@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/qt/qtscale.h"
+#include "ui/renderer.h"
+
+#include <QRect>
+
+namespace ui {
+
+class Line;
+
+// A line has no widget: its container draws it, and the peer only says where to draw again.
+class QtLinePeer : public ComponentPeer {
+public:
+    QtLinePeer(const Line& line, const TwipsScale& scale);
+    ~QtLinePeer() override;
+    void update(Property property) override;
+
+private:
+    void repaint();
+
+    const Line& line_;
+    TwipsScale scale_;
+    QRect covered_;
+};
+
+} // namespace ui

@@ -1,0 +1,100 @@
+#include "ui/qt/peers/qtrenderer.h"
+
+#include "ui/qt/access/qtaccessible.h"
+#include "ui/qt/peers/qtcheckboxpeer.h"
+#include "ui/qt/peers/qtcommandbuttonpeer.h"
+#include "ui/qt/peers/qtformpeer.h"
+#include "ui/qt/peers/qtframepeer.h"
+#include "ui/qt/peers/qtlabelpeer.h"
+#include "ui/qt/peers/qtlinepeer.h"
+#include "ui/qt/peers/qtmenuentrypeer.h"
+#include "ui/qt/peers/qtoptionbuttonpeer.h"
+#include "ui/qt/peers/qtpictureboxpeer.h"
+#include "ui/qt/peers/qttextboxpeer.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/line.h"
+#include "ui/menuentry.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/textbox.h"
+
+namespace ui {
+
+namespace {
+
+// For a control whose container has no widget to hold it: shows nothing.
+class InertPeer : public ComponentPeer {
+public:
+    void update(Property) override {}
+};
+
+} // namespace
+
+QtRenderer::QtRenderer(TwipsScale scale) : scale_(scale) {
+    installAccessibleInterfaces();
+}
+
+std::unique_ptr<ComponentPeer> QtRenderer::createPeer(Component& component) {
+    switch (component.kind()) {
+    case Kind::Form:
+        return std::make_unique<QtFormPeer>(static_cast<Form&>(component), scale_);
+    case Kind::MenuEntry:
+        return std::make_unique<QtMenuEntryPeer>(static_cast<MenuEntry&>(component));
+    case Kind::Line:
+        return std::make_unique<QtLinePeer>(static_cast<Line&>(component), scale_);
+    default:
+        return createControlPeer(component);
+    }
+}
+
+std::unique_ptr<ComponentPeer> QtRenderer::createControlPeer(Component& component) {
+    auto& control = static_cast<Control&>(component);
+    QtContainerPeer* container = containerPeerOf(control.parent());
+    if (!container || !container->surface())
+        return std::make_unique<InertPeer>();
+
+    std::unique_ptr<QtControlPeer> peer;
+    switch (component.kind()) {
+    case Kind::Label:
+        peer = std::make_unique<QtLabelPeer>(static_cast<Label&>(control), *container, scale_);
+        break;
+    case Kind::TextBox:
+        peer = std::make_unique<QtTextBoxPeer>(static_cast<TextBox&>(control), *container, scale_);
+        break;
+    case Kind::CommandButton:
+        peer = std::make_unique<QtCommandButtonPeer>(static_cast<CommandButton&>(control),
+                                                     *container, scale_);
+        break;
+    case Kind::OptionButton:
+        peer = std::make_unique<QtOptionButtonPeer>(static_cast<OptionButton&>(control), *container,
+                                                    scale_);
+        break;
+    case Kind::CheckBox:
+        peer =
+            std::make_unique<QtCheckBoxPeer>(static_cast<CheckBox&>(control), *container, scale_);
+        break;
+    case Kind::Frame:
+        peer = std::make_unique<QtFramePeer>(static_cast<Frame&>(control), *container, scale_);
+        break;
+    case Kind::PictureBox:
+        peer = std::make_unique<QtPictureBoxPeer>(static_cast<PictureBox&>(control), *container,
+                                                  scale_);
+        break;
+    default:
+        return std::make_unique<InertPeer>();
+    }
+
+    // The new widget came up in front of its siblings; the container decides where it goes.
+    const Newcomer newcomer{&control, peer->widget()};
+    container->restack(control.parent(), newcomer);
+    if (control.canTakeFocus())
+        if (auto* form = dynamic_cast<QtFormPeer*>(control.form().peer()))
+            form->applyFocusOrder(newcomer);
+    return peer;
+}
+
+} // namespace ui

@@ -1,0 +1,35 @@
+#include "ui/qt/platform/qtinputbox.h"
+
+#include "ui/qt/qttext.h"
+
+namespace ui {
+
+QtInputBox::QtInputBox() {
+    setWindowModality(Qt::ApplicationModal);
+    setInputMode(QInputDialog::TextInput);
+    setOkButtonText(QStringLiteral("OK"));
+    setCancelButtonText(QStringLiteral("Abbrechen"));
+}
+
+std::optional<std::string> QtInputBox::ask(const std::string& prompt, const std::string& title,
+                                           const std::string& defaultAnswer) {
+    setWindowTitle(toQString(title));
+    setLabelText(withLineBreaks(prompt));
+    setTextValue(toQString(defaultAnswer));
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return toStdString(textValue());
+}
+
+void QtInputBox::done(int result) {
+    setResult(result);
+    // Hiding ends the wait in exec().
+    hide();
+    emit finished(result);
+    if (result == QDialog::Accepted)
+        emit accepted();
+    else if (result == QDialog::Rejected)
+        emit rejected();
+}
+
+} // namespace ui

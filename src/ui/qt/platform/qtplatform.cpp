@@ -1,0 +1,123 @@
+#include "ui/qt/platform/qtplatform.h"
+
+#include "ui/qt/qttext.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <sys/prctl.h>
+
+namespace ui {
+
+namespace {
+
+TwipsScale screenScale() {
+    constexpr double kTwipsPerInch = 1440;
+    constexpr double kUsualDpi = 96;
+    double dpiX = kUsualDpi, dpiY = kUsualDpi;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (screen->logicalDotsPerInchX() > 0)
+            dpiX = screen->logicalDotsPerInchX();
+        if (screen->logicalDotsPerInchY() > 0)
+            dpiY = screen->logicalDotsPerInchY();
+    }
+    return {static_cast<float>(kTwipsPerInch / dpiX), static_cast<float>(kTwipsPerInch / dpiY)};
+}
+
+} // namespace
+
+void prepareTheDisplayConnection() {
+    // Through shared memory, Qt waits for a reply of the X server before it paints over what it
+    // handed the server a step before, and a sliding cell does that at every step: a round trip
+    // per step, as long as the server is slow. Sent over the connection, the few pixels of a
+    // step never wait. Remote displays have no shared memory anyway.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+QtPlatform::QtPlatform() : scale_(screenScale()), renderer_(scale_) {
+    // The kernel's default slack of 50 us would put every wake-up that much behind its tick.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    // The windows are only ever hidden, and the program ends when it says so, not when the
+    // last window happens to go.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installPlatform(this);
+}
+
+QtPlatform::~QtPlatform() {
+    installPlatform(nullptr);
+    // The widgets of unloaded controls and closed windows wait for a return to the event
+    // loop; there is none after this.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultAnswer) {
+    // A question asked while the box is open gets a box of its own.
+    std::unique_ptr<QtInputBox> nested;
+    QtInputBox* box = &inputBox_;
+    if (box->isVisible()) {
+        nested = std::make_unique<QtInputBox>();
+        box = nested.get();
+    }
+    const std::optional<std::string> answer = box->ask(prompt, title, defaultAnswer);
+    // Ended while the prompt was open: the reaction that asked must not go on.
+    if (ended())
+        throw ProgramEnded{};
+    return answer.value_or(std::string());
+}
+
+void QtPlatform::reseedRandomFromClock() {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    random_.seed(static_cast<std::uint64_t>(now));
+}
+
+std::string QtPlatform::decimalSeparator() const {
+    return toStdString(QLocale::system().decimalPoint());
+}
+
+std::string QtPlatform::programFolder() const {
+    return toStdString(QCoreApplication::applicationDirPath());
+}
+
+void QtPlatform::showHelp(const std::string& file, int command, std::int32_t context) {
+    help_.show(file, command, context);
+}
+
+void QtPlatform::deliverPendingEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::waitAndDeliverEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+std::int64_t QtPlatform::clockNanoseconds() const {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void QtPlatform::suspendUntil(std::int64_t wake, std::uint32_t milliseconds) {
+    if (milliseconds == 0)
+        return;
+    // To an absolute time: a sleep cut short by a signal resumes towards the same tick.
+    const timespec until{static_cast<std::time_t>(wake / 1'000'000'000),
+                         static_cast<long>(wake % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+void QtPlatform::quitEventLoop() {
+    QCoreApplication::exit(0);
+}
+
+} // namespace ui
