@@ -19,7 +19,17 @@ const std::vector<Form*>& Form::all() {
     return registry();
 }
 
+// Ending the program hides every window. The platform below knows no windows, so the first
+// window made asks it to, once for all of them.
 Form::Form(std::string name) : Component(std::move(name)) {
+    static const bool hiddenOnEnding = [] {
+        Platform::whenEnding([] {
+            for (Form* form : registry())
+                form->hide();
+        });
+        return true;
+    }();
+    (void)hiddenOnEnding;
     registry().push_back(this);
 }
 

@@ -1,14 +1,18 @@
 #include "platform.h"
 
-#include "form.h"
-
 #include <cassert>
+#include <vector>
 
 namespace ui {
 
 namespace {
 Platform* installed = nullptr;
+
+std::vector<std::function<void()>>& endingSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
 }
+} // namespace
 
 Platform& platform() {
     assert(installed && "no platform installed");
@@ -45,11 +49,15 @@ void Platform::sleep(std::uint32_t milliseconds) {
     suspendUntil(wake, milliseconds);
 }
 
+void Platform::whenEnding(std::function<void()> step) {
+    endingSteps().push_back(std::move(step));
+}
+
 void Platform::endProgram() {
     if (!ended_) {
         ended_ = true;
-        for (Form* form : Form::all())
-            form->hide();
+        for (const std::function<void()>& step : endingSteps())
+            step();
         quitEventLoop();
     }
     throw ProgramEnded{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -65,10 +66,14 @@ public:
     // The renderer for windows as they load; none draws nothing.
     virtual Renderer* renderer() = 0;
 
-    // Ends the program at once: every window is hidden, the event loop is told to quit, and
-    // ProgramEnded unwinds whatever is running.
+    // Ends the program at once: what the layers above asked ending to do is done (the windows
+    // hide themselves), the event loop is told to quit, and ProgramEnded unwinds whatever is
+    // running.
     [[noreturn]] void endProgram();
     bool ended() const { return ended_; }
+    // A step every ending takes before the event loop is told to quit, in the order they were
+    // asked for, whichever platform ends. The platform knows nothing of what it ends.
+    static void whenEnding(std::function<void()> step);
 
 protected:
     virtual void deliverPendingEvents() = 0;

@@ -1,20 +1,5 @@
-// The way into the graph window from the sorting window, and the way back.
+// The way back from the graph window to the sorting window.
 #include "frmgrafisch.h"
-#include "sortwindow/frmzahlenreigen.h"
-
-#include <memory>
-
-// Never disabled: also in the middle of an animation, which goes on in the hidden window.
-void frmZahlenreigen::cmdGrafisch_Click() {
-    hide();
-    if (!Grafikfenster)
-        Grafikfenster = std::make_unique<frmGrafisch>(*this);
-    Grafikfenster->show();
-}
-
-void frmZahlenreigen::mendatenGrafischSortieren_Click() {
-    cmdGrafisch.setValue(true);
-}
 
 // The window stays loaded and keeps its values, bars and button states.
 void frmGrafisch::cmdOk_Click() {
