@@ -43,15 +43,11 @@ void frmGrafisch::Tauschen(std::int32_t a, std::int32_t b) {
 }
 
 void frmGrafisch::ZaehlerZeigen() {
-    std::string text = std::string(kTitel) + " \u2013 " + verfahren_ + ": " +
-                       modZahlenreigen::Zaehlerstand(vergleiche_, vertauschungen_);
-    if (caption() != text)
-        setCaption(std::move(text));
+    modZahlenreigen::ZaehlerImTitel(*this, kTitel, verfahren_, vergleiche_, vertauschungen_);
 }
 
 void frmGrafisch::ZaehlerLoeschen() {
-    if (caption() != kTitel)
-        setCaption(kTitel);
+    modZahlenreigen::ZaehlerAusDemTitel(*this, kTitel);
 }
 
 // The plain bubble sort: 99 passes of shrinking length, always to the end.

@@ -5,7 +5,8 @@
 
 namespace ui {
 class Control;
-}
+class Form;
+} // namespace ui
 
 // What both windows share: the settings, the timed wait, the random and key helpers, and the
 // motion of labels.
@@ -35,6 +36,15 @@ std::string Sortierschluessel(const std::string& text);
 // What a sort has cost so far, as a window's caption shows it: "7 Vergleiche, 3 Vertauschungen",
 // in the singular for one.
 std::string Zaehlerstand(std::int64_t vergleiche, std::int64_t vertauschungen);
+
+// A window's caption while it sorts: its title, then the run where `verfahren` names one, then
+// the counts: "Bubblesort grafisch – Alternative 1: 7 Vergleiche, 3 Vertauschungen". A caption
+// is written only when its text changes: a learner never sees it flicker, and a screen reader
+// hears each new count once.
+void ZaehlerImTitel(ui::Form& fenster, const std::string& titel, const std::string& verfahren,
+                    std::int64_t vergleiche, std::int64_t vertauschungen);
+// The title alone again, written only if the caption shows more.
+void ZaehlerAusDemTitel(ui::Form& fenster, const std::string& titel);
 
 // Slide a label by one column or row pitch, in steps of three pixels (down: one), waiting a
 // millisecond after each. Right and left end exactly one pitch away.

@@ -1,5 +1,4 @@
 // The sort drivers: one press of "&Sortieren" becomes a series of passes with a falling bound.
-#include "farben.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 #include "ui/text.h"
@@ -89,12 +88,5 @@ void frmZahlenreigen::SortierenOptimiert() {
 
 // The optimised driver leaves the banner alone: its passes have shown it already.
 void frmZahlenreigen::EndeMarkieren(bool bannerZeigen) {
-    const std::int32_t letzte = Anzahl;
-    for (std::int32_t i = 1; i <= letzte; ++i)
-        lblEl(i).setBackColor(kHellblau);
-    lblSortiert.setLeft(lblEl(1).left());
-    if (bannerZeigen)
-        lblSortiert.setVisible(true);
-    lblSortiert.setWidth(lblEl(Anzahl).width() + lblEl(Anzahl).left() - lblSortiert.left());
-    SortiertAnsagen(1);
+    SortiertMarkieren(1, bannerZeigen);
 }

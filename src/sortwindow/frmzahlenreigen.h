@@ -140,6 +140,9 @@ private:
     void Sperren();
     void Freigeben();
     void EndeMarkieren(bool bannerZeigen);
+    // The cells from `ab` on are in their final order: light blue and under the banner, which
+    // `bannerZeigen` shows; without it the banner is shown or hidden as it was.
+    void SortiertMarkieren(std::int32_t ab, bool bannerZeigen);
     // Tells a screen reader that the cells from `ab` on are sorted, and the banner over them.
     void SortiertAnsagen(std::int32_t ab);
 

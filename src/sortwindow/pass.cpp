@@ -91,13 +91,18 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
     }
 
     // The tail from k + 1 on is in its final order.
+    SortiertMarkieren(k + 1, true);
+}
+
+void frmZahlenreigen::SortiertMarkieren(std::int32_t ab, bool bannerZeigen) {
     const std::int32_t letzte = Anzahl;
-    for (std::int32_t j = k + 1; j <= letzte; ++j)
+    for (std::int32_t j = ab; j <= letzte; ++j)
         lblEl(j).setBackColor(kHellblau);
-    lblSortiert.setLeft(lblEl(k + 1).left());
-    lblSortiert.setVisible(true);
+    lblSortiert.setLeft(lblEl(ab).left());
+    if (bannerZeigen)
+        lblSortiert.setVisible(true);
     lblSortiert.setWidth(lblEl(Anzahl).width() + lblEl(Anzahl).left() - lblSortiert.left());
-    SortiertAnsagen(k + 1);
+    SortiertAnsagen(ab);
 }
 
 void frmZahlenreigen::SortiertAnsagen(std::int32_t ab) {

@@ -3,18 +3,10 @@
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 
-#include <string>
-
-// A caption is written only when its text changes: a learner never sees it flicker, and a
-// screen reader hears each new count once.
 void frmZahlenreigen::ZaehlerZeigen() {
-    std::string text = std::string(kTitel) + " \u2013 " +
-                       modZahlenreigen::Zaehlerstand(vergleiche_, vertauschungen_);
-    if (caption() != text)
-        setCaption(std::move(text));
+    modZahlenreigen::ZaehlerImTitel(*this, kTitel, "", vergleiche_, vertauschungen_);
 }
 
 void frmZahlenreigen::ZaehlerLoeschen() {
-    if (caption() != kTitel)
-        setCaption(kTitel);
+    modZahlenreigen::ZaehlerAusDemTitel(*this, kTitel);
 }

@@ -100,6 +100,14 @@ protected:
         return status;
     }
 
+    // The program ends, with status 0 and one line of ours on stderr.
+    void expectTheEndWithStatusZeroAndOneLine() {
+        const auto status = waitForTheEnd();
+        ASSERT_TRUE(status) << "the program lives on";
+        EXPECT_EQ(*status, 0);
+        EXPECT_EQ(desktop::ownLines(errorOutput).size(), 1u) << errorOutput;
+    }
+
     // What the program is started through, if anything.
     std::vector<std::string> launcher;
     desktop::Screen screen;
@@ -208,10 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgramEndedFromOutside, SigtermEndsItWhileTheCountPromptIsOpen) {
     program.signal(SIGTERM);
-    const auto status = waitForTheEnd();
-    ASSERT_TRUE(status) << "the program lives on";
-    EXPECT_EQ(*status, 0);
-    EXPECT_EQ(desktop::ownLines(errorOutput).size(), 1u) << errorOutput;
+    expectTheEndWithStatusZeroAndOneLine();
 }
 
 class EndedWithTheCountPromptOpen : public ProgramEndedFromOutside,
@@ -241,10 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedWithTheCountPromptOpen,
 
 TEST_F(ProgramEndedFromOutside, ACountPromptDestroyedFromOutsideEndsIt) {
     screen.destroy(prompt);
-    const auto status = waitForTheEnd();
-    ASSERT_TRUE(status) << "the program lives on";
-    EXPECT_EQ(*status, 0);
-    EXPECT_EQ(desktop::ownLines(errorOutput).size(), 1u) << errorOutput;
+    expectTheEndWithStatusZeroAndOneLine();
 }
 
 // Started so that closing its terminal leaves it alone, as nohup does.
