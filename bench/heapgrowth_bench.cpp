@@ -76,8 +76,8 @@ void measureHeapGrowth(Report& report) {
         std::exit(1);
     }
     report.line("");
-    report.line(format("live heap: %.0f KB after %d new rows, %.0f KB more after %d", settled,
-                       kSettled, growth, kRows));
+    report.line(format("live heap: %.0f KB after %d new rows, %s KB more after %d", settled,
+                       kSettled, fixed(growth, 0).c_str(), kRows));
     report.figure("heap_growth_kb", growth, 0);
 }
 

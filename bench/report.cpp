@@ -26,8 +26,16 @@ std::string format(const char* pattern, ...) {
     return buffer;
 }
 
+std::string fixed(double value, int decimals) {
+    std::string text = format("%.*f", decimals, value);
+    // printf keeps the sign of a small negative value that it rounds to zero.
+    if (text.front() == '-' && text.find_first_not_of("0.,", 1) == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 void Report::figure(const std::string& name, double value, int decimals) {
-    figures_.emplace_back(name, format("%.*f", decimals, value));
+    figures_.emplace_back(name, fixed(value, decimals));
 }
 
 void Report::print() const {

@@ -23,4 +23,7 @@ private:
 // printf into a std::string.
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
+// `value` with `decimals` places; a value that rounds to zero reads 0, never -0.
+std::string fixed(double value, int decimals);
+
 } // namespace bench
