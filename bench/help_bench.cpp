@@ -1,5 +1,6 @@
 #include "help_bench.h"
 
+#include "programtexts.h"
 #include "report.h"
 #include "ui/platform.h"
 #include "ui/qt/help/qthelpviewer.h"
@@ -58,7 +59,7 @@ void measureHelpViewer(Report& report) {
     }
     file.close();
 
-    ui::QtHelpViewer viewer;
+    ui::QtHelpViewer viewer(programTexts::helpViewer());
     QElapsedTimer clock;
     clock.start();
     viewer.show(path.toStdString(), ui::kHelpFinder, 0);

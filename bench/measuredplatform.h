@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programtexts.h"
 #include "ui/qt/platform/qtplatform.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ public:
         std::int64_t wake;
         std::uint32_t milliseconds;
     };
+
+    MeasuredPlatform() : ui::QtPlatform(programTexts::qtPlatform()) {}
 
     std::vector<Sleep> sleeps;
     std::vector<std::int64_t> yieldNanoseconds;

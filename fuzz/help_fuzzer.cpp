@@ -2,6 +2,7 @@
 // topic and the search. Nothing but the help file may be opened, and time and memory grow
 // with the file, not faster. Every finding becomes a case of the ordinary tests.
 #include "openwatch/openwatch.h"
+#include "programtexts.h"
 #include "ui/platform.h"
 #include "ui/qt/help/qthelpviewer.h"
 
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         QStringLiteral("zr_help_fuzzer.%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(folder);
     helpFile = QDir(folder).filePath(QStringLiteral("Zahlenreigen.hlp"));
-    viewer = new ui::QtHelpViewer;
+    viewer = new ui::QtHelpViewer(programTexts::helpViewer());
     // Fonts, styles and plugins load once, before the watch.
     const std::string warm = "# Warm {#100}\nText **fett** `Code` [Verweis](#100).\n";
     write(reinterpret_cast<const std::uint8_t*>(warm.data()), warm.size());

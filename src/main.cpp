@@ -1,13 +1,14 @@
+#include "programtexts.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
 #include "ui/qt/lifecycle/qtdisplaycheck.h"
 #include "ui/qt/lifecycle/qtexitnotice.h"
 #include "ui/qt/lifecycle/qtgermantexts.h"
-#include "ui/qt/qtlook.h"
-#include "ui/qt/platform/qtplatform.h"
 #include "ui/qt/lifecycle/qtsignalwatch.h"
 #include "ui/qt/lifecycle/qtwindowwatch.h"
+#include "ui/qt/platform/qtplatform.h"
+#include "ui/qt/qtlook.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -56,25 +57,25 @@ int main(int argc, char* argv[]) {
     if (const int status = answerTheCommandLine(argc, argv); status >= 0)
         return status;
     // SIGTERM, SIGINT and SIGHUP end the program as "&Ende" does, from here to the exit.
-    ui::QtSignalWatch signalWatch;
+    ui::QtSignalWatch signalWatch(programTexts::kProgramName);
     // Qt would abort on a display it cannot open; the advice fits the way it was started, from
     // a build tree or installed.
     if (const std::string why = ui::whyNoDisplayOpens(); !why.empty()) {
-        ui::sayThatNoDisplayOpens(why, argv[0]);
+        ui::sayThatNoDisplayOpens(programTexts::kProgramName, why, argv[0]);
         return 1;
     }
     ui::prepareTheDisplayConnection();
-    std::optional<ui::QtStartGuard> startGuard(std::in_place, argv[0]);
+    std::optional<ui::QtStartGuard> startGuard(std::in_place, programTexts::kProgramName, argv[0]);
     QApplication app(argc, argv);
     startGuard.reset();
-    ui::QtExitNotice exitNotice;
+    ui::QtExitNotice exitNotice(programTexts::kProgramName);
     ui::useTheProgramsLook();
     ui::useQtsGermanTexts();
 
-    ui::QtPlatform platform;
+    ui::QtPlatform platform(programTexts::qtPlatform());
     signalWatch.listen();
     // A window destroyed from outside ends the program as "&Ende" does, too.
-    ui::QtWindowWatch windowWatch;
+    ui::QtWindowWatch windowWatch(programTexts::kProgramName);
     // The sorting window is the start-up window: showing it loads it, and its load reaction
     // asks for the row.
     frmZahlenreigen sortierfenster;

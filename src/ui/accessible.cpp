@@ -1,12 +1,6 @@
 #include "accessible.h"
 
-#include "checkbox.h"
-#include "commandbutton.h"
-#include "form.h"
-#include "frame.h"
-#include "label.h"
-#include "menuentry.h"
-#include "optionbutton.h"
+#include "component.h"
 
 namespace ui {
 
@@ -14,35 +8,6 @@ namespace {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// The caption a control shows, or nothing for one that shows none.
-const std::string* captionOf(const Component& component) {
-    switch (component.kind()) {
-    case Kind::Label:
-        return &static_cast<const Label&>(component).caption();
-    case Kind::CommandButton:
-        return &static_cast<const CommandButton&>(component).caption();
-    case Kind::OptionButton:
-        return &static_cast<const OptionButton&>(component).caption();
-    case Kind::CheckBox:
-        return &static_cast<const CheckBox&>(component).caption();
-    case Kind::MenuEntry:
-        return &static_cast<const MenuEntry&>(component).caption();
-    case Kind::Form:
-        return &static_cast<const Form&>(component).caption();
-    case Kind::Frame: {
-        const auto& frame = static_cast<const Frame&>(component);
-        return frame.borderStyle() == BorderStyle::FixedSingle ? &frame.caption() : nullptr;
-    }
-    default:
-        return nullptr;
-    }
-}
-
-// Labels show "&" as it stands; a window's title has no Alt letter either.
-bool hasMnemonic(const Component& component) {
-    return component.kind() != Kind::Label && component.kind() != Kind::Form;
 }
 
 } // namespace
@@ -75,14 +40,14 @@ std::string spokenCaption(std::string_view caption, bool mnemonic) {
 std::string spokenName(const Component& component) {
     if (!component.accessibleName().empty())
         return component.accessibleName();
-    const std::string* caption = captionOf(component);
-    return caption ? spokenCaption(*caption, hasMnemonic(component)) : std::string();
+    const std::string* caption = component.shownCaption();
+    return caption ? spokenCaption(*caption, component.captionMarksAltLetter()) : std::string();
 }
 
 std::string spokenDescription(const Component& component) {
     std::string description;
     if (component.kind() == Kind::Label && !component.accessibleName().empty()) {
-        const std::string shown = spokenCaption(*captionOf(component), false);
+        const std::string shown = spokenCaption(*component.shownCaption(), false);
         if (shown.rfind(component.accessibleName(), 0) != 0)
             description = shown;
     }

@@ -47,6 +47,11 @@ public:
         accessibleDescription_ = std::move(description);
         changed(Property::AccessibleDescription);
     }
+    // The caption the learner reads on the component, or nothing for one that shows none: a
+    // screen reader speaks it where the window gave no name.
+    virtual const std::string* shownCaption() const { return nullptr; }
+    // Whether an "&" in that caption marks an Alt letter, or stands as it is.
+    virtual bool captionMarksAltLetter() const { return true; }
 
     ComponentPeer* peer() const { return peer_.get(); }
     void attachPeer(std::unique_ptr<ComponentPeer> peer) { peer_ = std::move(peer); }

@@ -23,6 +23,9 @@ public:
     Kind kind() const override { return Kind::Form; }
     Form& form() override { return *this; }
     Component& asComponent() override { return *this; }
+    const std::string* shownCaption() const override { return &caption_; }
+    // A window's title has no Alt letter.
+    bool captionMarksAltLetter() const override { return false; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);

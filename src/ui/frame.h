@@ -11,6 +11,9 @@ public:
     Kind kind() const override { return Kind::Frame; }
     Form& form() override { return Control::form(); }
     Component& asComponent() override { return *this; }
+    const std::string* shownCaption() const override {
+        return borderStyle_ == BorderStyle::FixedSingle ? &caption_ : nullptr;
+    }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {

@@ -12,6 +12,8 @@ public:
     Label(const Label&) = default;
     Kind kind() const override { return Kind::Label; }
     bool isWindowed() const override { return false; }
+    const std::string* shownCaption() const override { return &caption_; }
+    bool captionMarksAltLetter() const override { return false; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {

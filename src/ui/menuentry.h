@@ -17,6 +17,7 @@ public:
     MenuEntry(MenuEntry& parent, std::string name);
     ~MenuEntry() override;
     Kind kind() const override { return Kind::MenuEntry; }
+    const std::string* shownCaption() const override { return &caption_; }
 
     Form& form() const { return *form_; }
     MenuEntry* parentEntry() const { return parent_; }

@@ -19,7 +19,7 @@ void OptionButton::setValue(bool selected) {
             option->setOwnValue(false);
     }
     setOwnValue(true);
-    run(click_);
+    runClick();
 }
 
 std::vector<OptionButton*> OptionButton::group() const {

@@ -1,6 +1,7 @@
 // The help viewer as a screen reader meets it: German names for the topic list, the search
 // field and the text, and its messages sent as they appear.
 #include "access/heard.h"
+#include "programtexts.h"
 #include "qt/qttestsupport.h"
 #include "ui/platform.h"
 #include "ui/qt/help/qthelpviewer.h"
@@ -27,7 +28,7 @@ protected:
     }
 
     QTemporaryDir ordner;
-    ui::QtHelpViewer viewer;
+    ui::QtHelpViewer viewer{programTexts::helpViewer()};
 };
 
 TEST_F(HelpViewerAccess, TheTopicListTheSearchFieldAndTheTextHaveGermanNames) {

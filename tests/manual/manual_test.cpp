@@ -1,6 +1,7 @@
 // The manual read against the program: every text it quotes and every key it names belongs to
 // the windows as they are, so the manual cannot promise a control the program does not have.
 #include "graphwindow/frmgrafisch.h"
+#include "programtexts.h"
 #include "qt/qttestsupport.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/checkbox.h"
@@ -250,8 +251,8 @@ void spieleDasProgramm(Programm& programm, std::vector<ui::ScriptedPlatform::Pro
 // buttons and labels, and the count prompt as the learner sees it.
 void sieheDieQtSeite(Programm& programm,
                      const std::vector<ui::ScriptedPlatform::Prompt>& abfragen) {
-    ui::QtPlatform platform;
-    ui::QtHelpViewer viewer;
+    ui::QtPlatform platform(programTexts::qtPlatform());
+    ui::QtHelpViewer viewer(programTexts::helpViewer());
     viewer.show(ZR_MANUAL, ui::kHelpFinder, 0);
     for (const QAbstractButton* knopf : viewer.window()->findChildren<QAbstractButton*>())
         programm.nimm(ui::toStdString(knopf->text()), kHilfefenster);

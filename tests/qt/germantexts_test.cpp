@@ -1,5 +1,6 @@
 // Qt's own texts that a learner meets speak German as the program does, under any locale: the
 // context menu of every entry field and of the manual's page, with its shortcuts.
+#include "programtexts.h"
 #include "qttestsupport.h"
 #include "ui/form.h"
 #include "ui/qt/help/qthelpviewer.h"
@@ -90,7 +91,7 @@ template <typename Part> Menu menuInTheManual(Part part) {
         return {{"(no manual)"}, {}};
     file.write("# Bubblesort {#100}\nBubblesort tauscht Nachbarn.\n");
     file.close();
-    ui::QtHelpViewer viewer;
+    ui::QtHelpViewer viewer(programTexts::helpViewer());
     viewer.show(path.toStdString(), 1, 100);
     return contextMenuOf(*part(viewer));
 }

@@ -2,6 +2,7 @@
 // scheme, kind or path, the viewer opens no file but the help file, shows the image as its alt
 // text and keeps its memory. The opens are watched as strace would see them.
 #include "openwatch/openwatch.h"
+#include "programtexts.h"
 #include "qttestsupport.h"
 #include "ui/platform.h"
 #include "ui/qt/help/qthelpviewer.h"
@@ -82,7 +83,7 @@ protected:
     void zeige(const QString& pfad) { viewer.show(pfad.toStdString(), ui::kHelpFinder, 0); }
 
     QTemporaryDir ordner;
-    ui::QtHelpViewer viewer;
+    ui::QtHelpViewer viewer{programTexts::helpViewer()};
 };
 
 TEST_P(HelpFileNamingAResource, OpensNoFileButTheHelpFileAndShowsTheAltText) {

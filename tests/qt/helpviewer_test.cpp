@@ -1,5 +1,6 @@
 // The help viewer: the manual's topics by context number, the list of topics with its search,
 // back and forward, links between topics, and a clear German message for every bad file.
+#include "programtexts.h"
 #include "qttestsupport.h"
 #include "ui/platform.h"
 #include "ui/qt/help/qthelpviewer.h"
@@ -69,7 +70,7 @@ protected:
     }
 
     QTemporaryDir ordner;
-    ui::QtHelpViewer viewer;
+    ui::QtHelpViewer viewer{programTexts::helpViewer()};
 };
 
 TEST_F(HelpViewerTest, OpensTheTopicOfTheContextNumberInAWindowThatDoesNotBlock) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programtexts.h"
 #include "ui/qt/peers/qtlookup.h"
 #include "ui/qt/platform/qtplatform.h"
 #include "ui/types.h"
@@ -40,7 +41,7 @@ protected:
         QCoreApplication::exec();
     }
 
-    ui::QtPlatform platform;
+    ui::QtPlatform platform{programTexts::qtPlatform()};
 };
 
 inline QColor colourOf(ui::Color color) {

@@ -25,7 +25,10 @@ void PrintTo(const Hilfefall& fall, std::ostream* out) {
 
 class Help : public Sortierfenster {
 protected:
-    void SetUp() override { starte("6"); }
+    void SetUp() override {
+        platform.setProgramFolder("/opt/zahlenreigen");
+        starte("6");
+    }
 };
 
 class HelpEntry : public Help, public ::testing::WithParamInterface<Hilfefall> {};

@@ -38,7 +38,7 @@ QFont toQFont(const Font& font) {
     result.setPointSizeF(points);
     result.setBold(font.bold);
     // Whole-pixel glyph advances, as the classic bitmap face had at 96 dpi: the captions then
-    // run as narrow on every platform of Qt's, and "optimiert" fits its option.
+    // run as narrow on every platform of Qt's, and fit the widths their windows gave them.
     result.setHintingPreference(QFont::PreferFullHinting);
     return result;
 }

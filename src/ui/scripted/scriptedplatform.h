@@ -113,7 +113,7 @@ private:
 
     float twipsX_ = 15, twipsY_ = 15;
     std::string separator_ = ".";
-    std::string folder_ = "/opt/zahlenreigen";
+    std::string folder_ = "/opt/program";
     RandomGenerator random_{20050101};
     std::uint64_t nextSeed_ = 1;
     int reseeds_ = 0;

@@ -1,10 +1,10 @@
 #include "ui/qt/help/qthelpviewer.h"
 
+#include "ui/platform.h"
 #include "ui/qt/access/qtaccessible.h"
 #include "ui/qt/help/qtgermanfold.h"
 #include "ui/qt/help/qthelptextdocument.h"
 #include "ui/qt/qttext.h"
-#include "ui/platform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,21 +23,19 @@ namespace ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Zahlenreigen \u2013 Hilfe");
 const QString kTopicAnchor = QStringLiteral("thema-");
 
-QString fileMessage(HelpDocument::Status status, const QString& path) {
+QString fileMessage(const HelpViewerTexts& texts, HelpDocument::Status status,
+                    const QString& path) {
     switch (status) {
     case HelpDocument::Status::Missing:
-        return QStringLiteral("Die Hilfedatei wurde nicht gefunden:\n%1\n\n"
-                              "Sie geh\u00F6rt in den Ordner des Programms.")
-            .arg(path);
+        return toQString(texts.fileMissing).arg(path);
     case HelpDocument::Status::Unreadable:
-        return QStringLiteral("Die Hilfedatei l\u00E4sst sich nicht lesen:\n%1").arg(path);
+        return toQString(texts.fileUnreadable).arg(path);
     case HelpDocument::Status::TooLarge:
-        return QStringLiteral("Die Datei ist zu gro\u00DF f\u00FCr eine Hilfedatei:\n%1").arg(path);
+        return toQString(texts.fileTooLarge).arg(path);
     case HelpDocument::Status::NoTopics:
-        return QStringLiteral("Die Hilfedatei enth\u00E4lt kein einziges Thema:\n%1").arg(path);
+        return toQString(texts.fileWithoutTopics).arg(path);
     case HelpDocument::Status::Read:
         break;
     }
@@ -87,13 +85,17 @@ std::optional<int> topicOf(const HelpDocument& document, const InsideLink& link)
     return std::nullopt;
 }
 
-QString noSuchTopic(const InsideLink& link) {
+QString noSuchTopic(const HelpViewerTexts& texts, const InsideLink& link) {
     if (const auto* place = std::get_if<TopicPlace>(&link))
-        return QStringLiteral("Das Handbuch hat kein Thema %1.").arg(place->place);
+        return toQString(texts.noSuchTopic).arg(place->place);
     if (const auto* number = std::get_if<TopicNumber>(&link))
-        return QStringLiteral("Das Handbuch hat kein Thema %1.").arg(number->number);
-    return QStringLiteral("Das Handbuch hat kein Thema \u201E%1\u201C.")
-        .arg(std::get<TopicName>(link).name);
+        return toQString(texts.noSuchTopic).arg(number->number);
+    return toQString(texts.noSuchNamedTopic).arg(std::get<TopicName>(link).name);
+}
+
+// A text of the program's inside the viewer's own markup.
+QString asHtml(const std::string& text) {
+    return toQString(text).toHtmlEscaped();
 }
 
 } // namespace
@@ -102,23 +104,25 @@ QVariant HelpBrowser::loadResource(int, const QUrl&) {
     return {};
 }
 
+QtHelpViewer::QtHelpViewer(HelpViewerTexts texts) : texts_(std::move(texts)) {}
+
 QtHelpViewer::~QtHelpViewer() {
     delete window_;
 }
 
 void QtHelpViewer::makeWindow() {
     window_ = new QWidget(nullptr, Qt::Window);
-    window_->setWindowTitle(kTitle);
+    window_->setWindowTitle(toQString(texts_.title));
     window_->resize(820, 560);
 
-    back_ = new QPushButton(QStringLiteral("&Zur\u00FCck"), window_);
-    forward_ = new QPushButton(QStringLiteral("&Vor"), window_);
-    contents_ = new QPushButton(QStringLiteral("&Inhalt"), window_);
+    back_ = new QPushButton(toQString(texts_.back), window_);
+    forward_ = new QPushButton(toQString(texts_.forward), window_);
+    contents_ = new QPushButton(toQString(texts_.contents), window_);
     for (QPushButton* button : {back_.data(), forward_.data(), contents_.data()})
         button->setAutoDefault(false);
     status_ = new QLabel(window_);
     status_->setTextFormat(Qt::PlainText);
-    status_->setAccessibleName(QStringLiteral("Meldung"));
+    status_->setAccessibleName(toQString(texts_.statusName));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
     buttons->addWidget(forward_);
@@ -126,15 +130,15 @@ void QtHelpViewer::makeWindow() {
     buttons->addWidget(status_, 1);
 
     auto* side = new QWidget(window_);
-    auto* searchLabel = new QLabel(QStringLiteral("&Suchen:"), side);
+    auto* searchLabel = new QLabel(toQString(texts_.searchLabel), side);
     searchField_ = new QLineEdit(side);
-    searchField_->setAccessibleName(QStringLiteral("Suchen"));
-    searchField_->setPlaceholderText(QStringLiteral("ein Wort aus dem Text"));
+    searchField_->setAccessibleName(toQString(texts_.searchName));
+    searchField_->setPlaceholderText(toQString(texts_.searchPlaceholder));
     searchField_->setClearButtonEnabled(true);
     searchLabel->setBuddy(searchField_);
-    auto* listLabel = new QLabel(QStringLiteral("&Themen:"), side);
+    auto* listLabel = new QLabel(toQString(texts_.topicListLabel), side);
     topicList_ = new QListView(side);
-    topicList_->setAccessibleName(QStringLiteral("Themen"));
+    topicList_->setAccessibleName(toQString(texts_.topicListName));
     topicList_->setUniformItemSizes(true);
     topicList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     topics_ = new HelpTopicList(topicList_);
@@ -149,7 +153,7 @@ void QtHelpViewer::makeWindow() {
 
     browser_ = new HelpBrowser(window_);
     browser_->setDocument(new HelpTextDocument(browser_));
-    browser_->setAccessibleName(QStringLiteral("Hilfetext"));
+    browser_->setAccessibleName(toQString(texts_.helpTextName));
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
 
@@ -202,20 +206,16 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
     showStatus({});
 
     if (document_.status() != HelpDocument::Status::Read) {
-        showMessage(fileMessage(document_.status(), path));
+        showMessage(fileMessage(texts_, document_.status(), path));
     } else if (command == kHelpContext) {
         if (const auto topic = document_.indexOf(context))
             go(Page{*topic});
         else
-            showContents(QStringLiteral("Zur Nummer %1 gibt es in der Hilfedatei kein Thema. "
-                                        "Hier sind alle Themen:")
-                             .arg(context));
+            showContents(toQString(texts_.noTopicForContext).arg(context));
     } else if (command == kHelpFinder) {
         go(Page{-1});
     } else {
-        showContents(QStringLiteral("Diesen Hilfebefehl (%1) kennt die Hilfe nicht. "
-                                    "Hier sind alle Themen:")
-                         .arg(command));
+        showContents(toQString(texts_.unknownCommand).arg(command));
     }
     showHistoryButtons();
     if (QWidget* active = QApplication::activeWindow(); active && active != window_)
@@ -275,7 +275,7 @@ void QtHelpViewer::showPage(Page page) {
     shown.setHelpMarkdown(topic.markdown);
     browser_->clear();
     QTextCursor(browser_->document()).insertFragment(QTextDocumentFragment(&shown));
-    window_->setWindowTitle(kTitle + QStringLiteral(": ") + topic.title);
+    window_->setWindowTitle(toQString(texts_.title) + QStringLiteral(": ") + topic.title);
     if (const auto row = topics_->rowOf(page.topic))
         topicList_->setCurrentIndex(topics_->index(*row));
     browser_->moveCursor(QTextCursor::Start);
@@ -306,14 +306,12 @@ void QtHelpViewer::showContents(const QString& message) {
     QString html;
     if (!message.isEmpty())
         html += QStringLiteral("<p><b>%1</b></p>").arg(message.toHtmlEscaped());
-    html += QStringLiteral("<h1>Inhaltsverzeichnis</h1>");
+    html += QStringLiteral("<h1>%1</h1>").arg(asHtml(texts_.contentsHeading));
     const int topics = static_cast<int>(document_.topics().size());
     const int linked = std::min(topics, kContentsLinks);
     if (linked < topics)
-        html +=
-            QStringLiteral("<p>Alle %1 Themen stehen links in der Liste, hier die ersten %2:</p>")
-                .arg(topics)
-                .arg(linked);
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(asHtml(texts_.contentsFirstOnly).arg(topics).arg(linked));
     html += QStringLiteral("<ul>");
     for (int i = 0; i < linked; ++i)
         html += QStringLiteral("<li><a href=\"#%1%2\">%3</a></li>")
@@ -325,7 +323,8 @@ void QtHelpViewer::showContents(const QString& message) {
     browser_->setHtml(html);
     if (!message.isEmpty())
         reportTextChange(browser_, before, browser_->toPlainText());
-    window_->setWindowTitle(kTitle + QStringLiteral(": Inhaltsverzeichnis"));
+    window_->setWindowTitle(toQString(texts_.title) + QStringLiteral(": ") +
+                            toQString(texts_.contentsHeading));
 }
 
 void QtHelpViewer::showStatus(const QString& message) {
@@ -340,7 +339,7 @@ void QtHelpViewer::showMessage(const QString& message) {
     const QString before = browser_->toPlainText();
     browser_->setPlainText(message);
     reportTextChange(browser_, before, message);
-    window_->setWindowTitle(kTitle);
+    window_->setWindowTitle(toQString(texts_.title));
 }
 
 void QtHelpViewer::followLink(const QUrl& url) {
@@ -348,14 +347,12 @@ void QtHelpViewer::followLink(const QUrl& url) {
         return;
     const auto link = insideLink(url);
     if (!link) {
-        showStatus(
-            QStringLiteral("Dieser Verweis f\u00FChrt aus dem Handbuch hinaus und wird nicht "
-                           "ge\u00F6ffnet."));
+        showStatus(toQString(texts_.linkLeadsOut));
     } else if (const auto topic = topicOf(document_, *link)) {
         showStatus({});
         go(Page{*topic});
     } else {
-        showStatus(noSuchTopic(*link));
+        showStatus(noSuchTopic(texts_, *link));
     }
 }
 
@@ -366,11 +363,11 @@ void QtHelpViewer::search(const QString& word) {
     if (word.trimmed().isEmpty())
         showStatus({});
     else if (count == 0)
-        showStatus(QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+        showStatus(toQString(texts_.foundNone).arg(word));
     else if (count == 1)
-        showStatus(QStringLiteral("1 Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+        showStatus(toQString(texts_.foundOne).arg(word));
     else
-        showStatus(QStringLiteral("%1 Themen enthalten \u201E%2\u201C.").arg(count).arg(word));
+        showStatus(toQString(texts_.foundMany).arg(count).arg(word));
 }
 
 void QtHelpViewer::openFromList(const QModelIndex& index) {

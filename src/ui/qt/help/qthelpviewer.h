@@ -2,6 +2,7 @@
 
 #include "ui/qt/help/qthelpdocument.h"
 #include "ui/qt/help/qthelptopiclist.h"
+#include "ui/qt/help/qthelpviewertexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,10 +27,10 @@ public:
 
 // One window for the manual, made on the first call and reused: a topic, or the list of all
 // topics with a search, back and forward, and links between topics. It does not block: the
-// sorting window goes on while it is open.
+// window it was opened from goes on while it is open. It speaks the words it is given.
 class QtHelpViewer {
 public:
-    QtHelpViewer() = default;
+    explicit QtHelpViewer(HelpViewerTexts texts);
     QtHelpViewer(const QtHelpViewer&) = delete;
     QtHelpViewer& operator=(const QtHelpViewer&) = delete;
     ~QtHelpViewer();
@@ -73,6 +74,7 @@ private:
     void stepForward();
     void showHistoryButtons();
 
+    const HelpViewerTexts texts_;
     QPointer<QWidget> window_;
     // The window that was active when the manual was last opened.
     QPointer<QWidget> openedFrom_;

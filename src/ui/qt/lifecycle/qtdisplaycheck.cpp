@@ -112,7 +112,8 @@ std::vector<std::string> platformsQtTries() {
     return platforms;
 }
 
-std::string startedAs;
+std::string guardedName;
+std::string guardedStart;
 QtMessageHandler standardHandler = nullptr;
 
 void endWhereQtWouldAbort(QtMsgType type, const QMessageLogContext& context,
@@ -125,7 +126,8 @@ void endWhereQtWouldAbort(QtMsgType type, const QMessageLogContext& context,
     std::string tried;
     for (const std::string& platform : platformsQtTries())
         tried += (tried.empty() ? "" : ", ") + platform;
-    sayThatNoDisplayOpens("Qt starts none of its platforms (" + tried + ")", startedAs);
+    sayThatNoDisplayOpens(guardedName, "Qt starts none of its platforms (" + tried + ")",
+                          guardedStart);
     std::_Exit(1);
 }
 
@@ -148,14 +150,16 @@ std::string whyNoDisplayOpens() {
     return why;
 }
 
-void sayThatNoDisplayOpens(const std::string& why, const std::string& program) {
-    std::fprintf(stderr, "zahlenreigen: %s; start it on a desktop, or headless with: xvfb-run %s\n",
-                 why.c_str(), program.c_str());
+void sayThatNoDisplayOpens(const std::string& programName, const std::string& why,
+                           const std::string& startedAs) {
+    std::fprintf(stderr, "%s: %s; start it on a desktop, or headless with: xvfb-run %s\n",
+                 programName.c_str(), why.c_str(), startedAs.c_str());
     std::fflush(stderr);
 }
 
-QtStartGuard::QtStartGuard(std::string program) {
-    startedAs = std::move(program);
+QtStartGuard::QtStartGuard(std::string programName, std::string startedAs) {
+    guardedName = std::move(programName);
+    guardedStart = std::move(startedAs);
     standardHandler = qInstallMessageHandler(endWhereQtWouldAbort);
 }
 

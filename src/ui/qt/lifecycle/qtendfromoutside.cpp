@@ -7,17 +7,17 @@
 
 namespace ui {
 
-void sayWhyTheProgramEnds(const std::string& why) {
-    std::fprintf(stderr, "zahlenreigen: %s, so the program ends.\n", why.c_str());
+void sayWhyTheProgramEnds(const std::string& programName, const std::string& why) {
+    std::fprintf(stderr, "%s: %s, so the program ends.\n", programName.c_str(), why.c_str());
     std::fflush(stderr);
 }
 
-void endProgramFromOutside(const std::string& why) {
+void endProgramFromOutside(const std::string& programName, const std::string& why) {
     if (platform().ended())
         return;
-    sayWhyTheProgramEnds(why);
-    // Through the learner's door, so that an animation under way unwinds as it does for
-    // "&Ende" and nothing escapes into the event loop.
+    sayWhyTheProgramEnds(programName, why);
+    // Through the learner's door, so that an animation under way unwinds as it does for the
+    // learner's own end and nothing escapes into the event loop.
     deliverLearnerEvent([] { platform().endProgram(); });
 }
 

@@ -9,15 +9,18 @@ namespace ui {
 namespace {
 
 bool armed = false;
+// Made before main, so that it outlasts the handler that exit() runs.
+std::string armedFor;
 
 extern "C" void sayWhyTheToolkitEndedTheProgram() {
     if (armed)
-        sayWhyTheProgramEnds("the connection to the display is lost");
+        sayWhyTheProgramEnds(armedFor, "the connection to the display is lost");
 }
 
 } // namespace
 
-QtExitNotice::QtExitNotice() {
+QtExitNotice::QtExitNotice(std::string programName) {
+    armedFor = std::move(programName);
     static const bool registered = std::atexit(sayWhyTheToolkitEndedTheProgram) == 0;
     armed = registered;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace ui {
 
 // While it lives, an exit() from inside the toolkit (Qt and Xlib end the program so when the
-// connection to the X server breaks) adds a line of ours on stderr that says so. Made in
-// main after the QApplication; an orderly end passes its destructor and says nothing.
+// connection to the X server breaks) adds a line of ours on stderr that says so, headed by the
+// program's name. Made in main after the QApplication; an orderly end passes its destructor and
+// says nothing.
 class QtExitNotice {
 public:
-    QtExitNotice();
+    explicit QtExitNotice(std::string programName);
     QtExitNotice(const QtExitNotice&) = delete;
     QtExitNotice& operator=(const QtExitNotice&) = delete;
     ~QtExitNotice();

@@ -51,7 +51,7 @@ std::string nameOf(int number) {
 
 } // namespace
 
-QtSignalWatch::QtSignalWatch() {
+QtSignalWatch::QtSignalWatch(std::string programName) : programName_(std::move(programName)) {
     if (pipeEnds[0] < 0 && pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     struct sigaction action {};
@@ -96,7 +96,7 @@ void QtSignalWatch::readSignals() {
         return;
     // The first signal begins the end; the rest of a burst, and any later one, find it begun.
     ignoreFurtherSignals();
-    endProgramFromOutside(nameOf(first) + " received");
+    endProgramFromOutside(programName_, nameOf(first) + " received");
 }
 
 } // namespace ui

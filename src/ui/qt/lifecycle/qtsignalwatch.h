@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QPointer>
+#include <string>
 
 class QSocketNotifier;
 
 namespace ui {
 
-// Ends the program on SIGTERM, SIGINT and SIGHUP as "&Ende" does, once, however many come.
+// Ends the program on SIGTERM, SIGINT and SIGHUP as its own end does, once, however many come,
+// with a line on stderr headed by the program's name.
 // The handlers, set from the start, only write the signal's number into a pipe; once the event
 // loop listens it reads the pipe, also inside a running animation's yields and the count
 // prompt. From the end on, to the exit itself, further signals are ignored; so is one that was
 // ignored when the program started (nohup). One at a time.
 class QtSignalWatch {
 public:
-    QtSignalWatch();
+    explicit QtSignalWatch(std::string programName);
     QtSignalWatch(const QtSignalWatch&) = delete;
     QtSignalWatch& operator=(const QtSignalWatch&) = delete;
     ~QtSignalWatch();
@@ -25,6 +27,7 @@ public:
 private:
     void readSignals();
 
+    std::string programName_;
     QPointer<QSocketNotifier> notifier_;
 };
 

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "ui/qt/peers/qtcontrolpeer.h"
+#include "ui/qt/peers/qtbuttonpeer.h"
 
 namespace ui {
 
 class CheckBox;
 class QtContainerPeer;
 
-class QtCheckBoxPeer : public QtControlPeer {
+class QtCheckBoxPeer : public QtButtonPeer {
 public:
     QtCheckBoxPeer(CheckBox& box, QtContainerPeer& container, const TwipsScale& scale);
 
 private:
-    void updateContent(Property property) override;
-    void learnerClicked();
-    void showValue();
+    void showState() override;
 
     CheckBox& box_;
 };

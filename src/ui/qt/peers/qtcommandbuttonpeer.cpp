@@ -1,12 +1,9 @@
 #include "ui/qt/peers/qtcommandbuttonpeer.h"
 
+#include "ui/commandbutton.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
 #include "ui/qt/peers/qtfocushook.h"
-#include "ui/qt/qtlook.h"
 #include "ui/qt/peers/qtsurface.h"
-#include "ui/qt/qttext.h"
-#include "ui/commandbutton.h"
-#include "ui/events.h"
 
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -20,7 +17,8 @@ namespace {
 // (the next Alt shortcut, say) went to the control that had the focus.
 class PushButton : public Focusing<QPushButton> {
 public:
-    using Focusing::Focusing;
+    // Return on another control does not press it.
+    explicit PushButton(QWidget* parent) : Focusing(parent) { setAutoDefault(false); }
 
 protected:
     bool event(QEvent* event) override {
@@ -32,32 +30,10 @@ protected:
     }
 };
 
-PushButton* makeWidget(QtContainerPeer& container) {
-    auto* widget = new PushButton(container.surface());
-    widget->setAutoDefault(false);
-    return widget;
-}
-
 } // namespace
 
 QtCommandButtonPeer::QtCommandButtonPeer(CommandButton& button, QtContainerPeer& container,
                                          const TwipsScale& scale)
-    : QtControlPeer(button, scale, makeWidget(container)), button_(button) {
-    auto& widget = static_cast<PushButton&>(*this->widget());
-    // "&" in the caption gives the Alt shortcut, as it does in the model.
-    widget.setText(toQString(button.caption()));
-    widget.setFont(toQFont(button.font()));
-    relayFocus(widget);
-    QObject::connect(&widget, &QPushButton::clicked, connections(),
-                     [&button] { deliverLearnerEvent([&button] { button.learnerClick(); }); });
-}
-
-void QtCommandButtonPeer::updateContent(Property property) {
-    auto& widget = static_cast<PushButton&>(*this->widget());
-    if (property == Property::Caption)
-        widget.setText(toQString(button_.caption()));
-    else if (property == Property::Font)
-        widget.setFont(toQFont(button_.font()));
-}
+    : QtButtonPeer(button, scale, new PushButton(container.surface())) {}
 
 } // namespace ui

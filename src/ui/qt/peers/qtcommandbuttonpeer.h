@@ -1,20 +1,15 @@
 #pragma once
 
-#include "ui/qt/peers/qtcontrolpeer.h"
+#include "ui/qt/peers/qtbuttonpeer.h"
 
 namespace ui {
 
 class CommandButton;
 class QtContainerPeer;
 
-class QtCommandButtonPeer : public QtControlPeer {
+class QtCommandButtonPeer : public QtButtonPeer {
 public:
     QtCommandButtonPeer(CommandButton& button, QtContainerPeer& container, const TwipsScale& scale);
-
-private:
-    void updateContent(Property property) override;
-
-    CommandButton& button_;
 };
 
 } // namespace ui

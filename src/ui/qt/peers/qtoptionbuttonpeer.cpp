@@ -1,12 +1,9 @@
 #include "ui/qt/peers/qtoptionbuttonpeer.h"
 
+#include "ui/optionbutton.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
-#include "ui/qt/qtlook.h"
 #include "ui/qt/peers/qtmodeltoggle.h"
 #include "ui/qt/peers/qtsurface.h"
-#include "ui/qt/qttext.h"
-#include "ui/events.h"
-#include "ui/optionbutton.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -20,7 +17,7 @@ namespace {
 // The arrow keys walk the group, as on the classic desktop.
 class RadioButton : public ModelToggle<QRadioButton> {
 public:
-    using ModelToggle::ModelToggle;
+    explicit RadioButton(QWidget* parent) : ModelToggle(parent) { setAutoExclusive(false); }
 
     std::function<void(int step)> onArrow;
 
@@ -45,24 +42,13 @@ protected:
     }
 };
 
-RadioButton* makeWidget(QtContainerPeer& container) {
-    auto* widget = new RadioButton(container.surface());
-    widget->setAutoExclusive(false);
-    return widget;
-}
-
 } // namespace
 
 QtOptionButtonPeer::QtOptionButtonPeer(OptionButton& option, QtContainerPeer& container,
                                        const TwipsScale& scale)
-    : QtControlPeer(option, scale, makeWidget(container)), option_(option) {
-    auto& widget = static_cast<RadioButton&>(*this->widget());
-    widget.setText(toQString(option.caption()));
-    widget.setFont(toQFont(option.font()));
+    : QtButtonPeer(option, scale, new RadioButton(container.surface())), option_(option) {
     showValue();
-    relayFocus(widget);
-    QObject::connect(&widget, &QRadioButton::clicked, connections(), [this] { learnerClicked(); });
-    widget.onArrow = [this](int step) { learnerArrow(step); };
+    static_cast<RadioButton&>(*widget()).onArrow = [this](int step) { learnerArrow(step); };
 }
 
 QtOptionButtonPeer::~QtOptionButtonPeer() {
@@ -79,38 +65,16 @@ void QtOptionButtonPeer::showValue() {
     widget->setFocusPolicy(option_.isTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void QtOptionButtonPeer::showGroup() {
+// Whatever the reactions did, every option of the group shows what the model holds now.
+void QtOptionButtonPeer::showState() {
     for (Control* sibling : option_.parent().children())
         if (auto* peer = dynamic_cast<QtOptionButtonPeer*>(sibling->peer()))
             peer->showValue();
 }
 
-void QtOptionButtonPeer::updateContent(Property property) {
-    auto& widget = static_cast<RadioButton&>(*this->widget());
-    if (property == Property::Value)
-        showGroup();
-    else if (property == Property::Caption)
-        widget.setText(toQString(option_.caption()));
-    else if (property == Property::Font)
-        widget.setFont(toQFont(option_.font()));
-}
-
-void QtOptionButtonPeer::learnerClicked() {
-    QPointer<QObject> alive(connections());
-    OptionButton& option = option_;
-    deliverLearnerEvent([&option] { option.learnerClick(); });
-    if (!alive)
-        return;
-    // Every option of the group shows what the model holds now, whatever the reactions did.
-    showGroup();
-}
-
 void QtOptionButtonPeer::learnerArrow(int step) {
-    QPointer<QObject> alive(connections());
     OptionButton& option = option_;
-    deliverLearnerEvent([&option, step] { option.learnerArrow(step); });
-    if (alive)
-        showGroup();
+    deliverThenShow([&option, step] { option.learnerArrow(step); });
 }
 
 } // namespace ui

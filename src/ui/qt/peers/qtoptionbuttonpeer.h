@@ -1,25 +1,22 @@
 #pragma once
 
-#include "ui/qt/peers/qtcontrolpeer.h"
+#include "ui/qt/peers/qtbuttonpeer.h"
 
 namespace ui {
 
 class OptionButton;
 class QtContainerPeer;
 
-class QtOptionButtonPeer : public QtControlPeer {
+class QtOptionButtonPeer : public QtButtonPeer {
 public:
     QtOptionButtonPeer(OptionButton& option, QtContainerPeer& container, const TwipsScale& scale);
     ~QtOptionButtonPeer() override;
 
+private:
     // The selection and the tab stop, as the model holds them.
     void showValue();
-
-private:
-    void updateContent(Property property) override;
     // Every option of the group, since one's change moves the others' too.
-    void showGroup();
-    void learnerClicked();
+    void showState() override;
     void learnerArrow(int step);
 
     OptionButton& option_;

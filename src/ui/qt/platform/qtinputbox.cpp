@@ -4,11 +4,11 @@
 
 namespace ui {
 
-QtInputBox::QtInputBox() {
+QtInputBox::QtInputBox(const InputBoxTexts& texts) {
     setWindowModality(Qt::ApplicationModal);
     setInputMode(QInputDialog::TextInput);
-    setOkButtonText(QStringLiteral("OK"));
-    setCancelButtonText(QStringLiteral("Abbrechen"));
+    setOkButtonText(toQString(texts.ok));
+    setCancelButtonText(toQString(texts.cancel));
 }
 
 std::optional<std::string> QtInputBox::ask(const std::string& prompt, const std::string& title,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/qt/platform/qtinputboxtexts.h"
+
 #include <QInputDialog>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@ namespace ui {
 // its buttons most of all, until the program ends.
 class QtInputBox : public QInputDialog {
 public:
-    QtInputBox();
+    explicit QtInputBox(const InputBoxTexts& texts);
 
     // Shows the question and waits; nothing when the box was cancelled or closed.
     std::optional<std::string> ask(const std::string& prompt, const std::string& title,

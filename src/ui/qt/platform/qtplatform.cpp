@@ -43,7 +43,9 @@ void prepareTheDisplayConnection() {
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-QtPlatform::QtPlatform() : scale_(screenScale()), renderer_(scale_) {
+QtPlatform::QtPlatform(const QtPlatformTexts& texts)
+    : scale_(screenScale()), inputBoxTexts_(texts.inputBox), renderer_(scale_),
+      help_(texts.helpViewer), inputBox_(inputBoxTexts_) {
     // The kernel's default slack of 50 us would put every wake-up that much behind its tick.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     // The windows are only ever hidden, and the program ends when it says so, not when the
@@ -65,7 +67,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     std::unique_ptr<QtInputBox> nested;
     QtInputBox* box = &inputBox_;
     if (box->isVisible()) {
-        nested = std::make_unique<QtInputBox>();
+        nested = std::make_unique<QtInputBox>(inputBoxTexts_);
         box = nested.get();
     }
     const std::optional<std::string> answer = box->ask(prompt, title, defaultAnswer);

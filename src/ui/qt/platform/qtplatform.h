@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/qt/help/qthelpviewer.h"
-#include "ui/qt/platform/qtinputbox.h"
-#include "ui/qt/peers/qtrenderer.h"
 #include "ui/platform.h"
+#include "ui/qt/help/qthelpviewer.h"
+#include "ui/qt/peers/qtrenderer.h"
+#include "ui/qt/platform/qtinputbox.h"
+#include "ui/qt/platform/qtplatformtexts.h"
 #include "ui/random.h"
 
 namespace ui {
@@ -12,10 +13,10 @@ namespace ui {
 void prepareTheDisplayConnection();
 
 // The platform of the real program. Made after the QApplication, on its thread; installs
-// itself while it lives.
+// itself while it lives. It speaks the words the program gives it.
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    explicit QtPlatform(const QtPlatformTexts& texts);
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
     ~QtPlatform() override;
@@ -40,6 +41,7 @@ protected:
 
 private:
     TwipsScale scale_;
+    InputBoxTexts inputBoxTexts_;
     QtRenderer renderer_;
     RandomGenerator random_;
     QtHelpViewer help_;
