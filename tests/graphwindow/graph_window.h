@@ -18,6 +18,7 @@ protected:
         start("6");
         reseedsBefore = platform.reseeds();
         openGraphWindow();
+        ASSERT_NE(form->Grafikfenster, nullptr) << "\"&Grafische Demo\" opened no graph window";
     }
 
     void openGraphWindow() { click(form->cmdGrafisch); }

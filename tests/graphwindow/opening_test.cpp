@@ -128,6 +128,7 @@ protected:
     void graphSortInsideTheRowsSort() {
         platform.atYield(3, [this] { form->cmdGrafisch.learnerClick(); });
         platform.atYield(10, [this] {
+            ASSERT_NE(graph(), nullptr) << "the graph window did not open in the row's sort";
             for (int i = 1; i <= 100; ++i)
                 graph()->AltWert[i] = 6000 - i;
             graph()->cmdAlteWerte.setValue(true);
@@ -198,6 +199,7 @@ TEST_F(NestedGraphSort, EndingTheProgramInsideTheNestedGraphSortUnwindsBoth) {
     EXPECT_TRUE(platform.ended());
     EXPECT_TRUE(platform.quitRequested());
     EXPECT_FALSE(form->visible());
+    ASSERT_NE(graph(), nullptr);
     EXPECT_FALSE(graph()->visible());
     EXPECT_FALSE(graph()->cmdOk.enabled()) << "the graph sort never reached its end";
     EXPECT_TRUE(infoAfterTheGraphSort.empty()) << "nor the yield it was nested in";

@@ -1,6 +1,5 @@
 // The three sort variants: their counts, their common frame, and what every run leaves.
 #include "graph_window.h"
-#include "module/modzahlenreigen.h"
 #include "sortwindow/record.h"
 
 #include <algorithm>
@@ -25,11 +24,30 @@ const char* name(Variant variant) {
 
 const Variant allVariants[] = {Variant::Original, Variant::Alternative1, Variant::Alternative2};
 
+// Counts the test knows, as the caption words them: one comparison or exchange in the
+// singular.
+std::string counted(std::int64_t comparisons, std::int64_t exchanges) {
+    return std::to_string(comparisons) + (comparisons == 1 ? " Vergleich, " : " Vergleiche, ") +
+           std::to_string(exchanges) + (exchanges == 1 ? " Vertauschung" : " Vertauschungen");
+}
+
 // The caption while a variant runs and after it: the variant as its button reads.
-std::string graphCaption(Variant variant, std::int64_t comparisons, std::int64_t exchanges) {
+std::string graphCaption(Variant variant, const std::string& counts) {
     const char* names[] = {"Original Bubblesort", "Alternative 1", "Alternative 2"};
     return std::string("Bubblesort grafisch \u2013 ") + names[static_cast<int>(variant)] + ": " +
-           modZahlenreigen::Zaehlerstand(comparisons, exchanges);
+           counts;
+}
+
+// The smallest value last, the rest ascending: 99 exchanges, one for each place the smallest
+// value moves left. The plain sort and Alternative 1 meet it at the end of each pass, 99, then
+// 98, ... comparisons on; Alternative 2 meets it k comparisons into its k-th walk from the
+// right. After the last exchange the alternatives walk once more over all 99 pairs.
+std::int64_t comparisonsAtExchange(Variant variant, std::int64_t k) {
+    return variant == Variant::Alternative2 ? k * (k + 1) / 2 : 99 * k - k * (k - 1) / 2;
+}
+std::string countsAfterSmallestLast(Variant variant) {
+    return variant == Variant::Original ? "4950 Vergleiche, 99 Vertauschungen"
+                                        : "5049 Vergleiche, 99 Vertauschungen";
 }
 
 class Variants : public GraphWindow {
@@ -75,9 +93,9 @@ TEST_P(VariantCounts, EveryVariantMakesTheExchangesAndComparisonsOfTheTable) {
         EXPECT_EQ(exchanges(), given.exchanges);
         EXPECT_EQ(graph().Vergleiche(), given.comparisons[static_cast<int>(variant)]);
         // What the learner reads, after the run.
-        EXPECT_EQ(
-            graph().caption(),
-            graphCaption(variant, given.comparisons[static_cast<int>(variant)], given.exchanges));
+        EXPECT_EQ(graph().caption(),
+                  graphCaption(variant, counted(given.comparisons[static_cast<int>(variant)],
+                                                given.exchanges)));
         EXPECT_EQ(shownValues(), sorted(given.makeSet()));
         checkBars();
     }
@@ -212,31 +230,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OrderCase>& info) { return name(info.param.variant); });
 
 TEST_P(EachVariant, TheCaptionShowsTheCountsAsTheyStandAtEachExchangeChangingOncePerYield) {
-    display(descending());
-    std::vector<std::string> atTheYields;
-    long exchangesSoFar = 0;
+    display(smallestLast());
+    std::vector<std::string> written, atTheYields;
     int sinceTheYield = 0, most = 0;
     platform.onWrite([&](const ui::Component& component, ui::Property property) {
-        if (&component == &graph() && property == ui::Property::Caption)
+        if (&component == &graph() && property == ui::Property::Caption) {
+            written.push_back(graph().caption());
             most = std::max(most, ++sinceTheYield);
+        }
     });
     platform.onYield([&] {
         sinceTheYield = 0;
-        // Each exchange yields twice, after its wait of 10 ms and then once more.
-        exchangesSoFar = exchanges();
-        atTheYields.push_back(graph().caption() ==
-                                      graphCaption(GetParam(), graph().Vergleiche(), exchangesSoFar)
-                                  ? "counts"
-                                  : graph().caption());
+        atTheYields.push_back(graph().caption());
     });
     runVariant(GetParam());
     platform.onWrite(nullptr);
     platform.onYield(nullptr);
 
-    EXPECT_EQ(atTheYields, std::vector<std::string>(2 * 4950, "counts"));
+    // Each exchange yields twice, after its wait of 10 ms and then once more, and nothing else
+    // yields.
+    std::vector<std::string> expected;
+    for (std::int64_t k = 1; k <= 99; ++k)
+        expected.insert(expected.end(), 2,
+                        graphCaption(GetParam(), counted(comparisonsAtExchange(GetParam(), k), k)));
+    EXPECT_EQ(atTheYields, expected);
     EXPECT_EQ(most, 1);
-    const std::int64_t comparisons = GetParam() == Variant::Original ? 4950 : 166749;
-    EXPECT_EQ(graph().caption(), graphCaption(GetParam(), comparisons, 4950));
+    // Over the whole run, up to the last write after the last yield, no text comes twice.
+    const auto again = std::adjacent_find(written.begin(), written.end());
+    EXPECT_TRUE(again == written.end()) << "written twice in a row: " << *again;
+    EXPECT_EQ(graph().caption(), graphCaption(GetParam(), countsAfterSmallestLast(GetParam())));
 }
 
 TEST_P(EachVariant, NeueWerteAndAlteWerteBringThePlainCaptionBack) {
@@ -248,7 +270,7 @@ TEST_P(EachVariant, NeueWerteAndAlteWerteBringThePlainCaptionBack) {
         // Back in the sorting window and again here: the counts stay until new values come.
         click(graph().cmdOk);
         openGraphWindow();
-        EXPECT_EQ(graph().caption(), graphCaption(GetParam(), graph().Vergleiche(), 99));
+        EXPECT_EQ(graph().caption(), graphCaption(GetParam(), countsAfterSmallestLast(GetParam())));
         click(*button);
         EXPECT_EQ(graph().caption(), "Bubblesort grafisch");
     }

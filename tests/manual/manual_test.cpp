@@ -474,8 +474,11 @@ TEST(Manual, EveryLetterForAMenuEntryIsTheEntrysUnderlinedLetter) {
                 !std::isalnum(static_cast<unsigned char>(text[at - 1])))
                 continue;
             ++checked;
-            const std::string caption =
-                quotes(text, at + forWord.size() - kOpeningQuote.size()).front().text;
+            const std::vector<Quote> named =
+                quotes(text, at + forWord.size() - kOpeningQuote.size());
+            ASSERT_FALSE(named.empty())
+                << "no caption follows the letter\n  in " << where(topic, at);
+            const std::string caption = named.front().text;
             const std::string& window = windowOfTheParagraph(text, at);
             ASSERT_NE(program().control(caption, window), nullptr)
                 << "\u201E" << caption << "\u201C is no entry of " << window << "\n  in "

@@ -75,6 +75,7 @@ TEST(HelpDocument, TheSearchReadsTheTextAsShown) {
     const auto document = ui::HelpDocument::fromMarkdown(
         "# Eins\nGr&ouml;&#223;te &amp; &#x4B;leinste ![Ein Bild](geheim.png) `**Code**`\n"
         "[Verweis](https://example.org/adresse)\n");
+    ASSERT_EQ(document.topics().size(), 1);
     const QString text = document.topics().front().plainText;
     EXPECT_EQ(text, "Eins\nGr\u00F6\u00DFte & Kleinste Ein Bild **Code** Verweis")
         << text.toStdString();

@@ -88,7 +88,7 @@ TEST_F(MenuButtons, NeuAsksForTheCountAndBuildsTheRow) {
     click(form->cmdOk);
     platform.answerInputBox("8");
     click(form->menDatenNeu);
-    EXPECT_EQ(platform.prompts().size(), 3u);
+    ASSERT_EQ(platform.prompts().size(), 3u);
     EXPECT_EQ(platform.prompts().back().title, "Festlegung");
     EXPECT_EQ(Anzahl, 8);
     EXPECT_TRUE(form->fraEingabe.visible());

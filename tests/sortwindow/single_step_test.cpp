@@ -101,7 +101,7 @@ protected:
         windowCaptions.push_back(form->caption());
         pauseCaptions.push_back(form->cmdPause.caption());
         infos.push_back(form->lblInfo.caption());
-        lastSleeps.push_back(platform.sleeps().back());
+        lastSleeps.push_back(platform.sleeps().empty() ? 0 : platform.sleeps().back());
     }
 
     // At every halt from now on: what it shows, then the learner's answer to it, which is F8
@@ -146,12 +146,18 @@ protected:
     std::vector<std::uint32_t> lastSleeps;
 };
 
+// A halt of a stepped sort: where the sort stands, and the counts the caption shows there.
+struct StepHalt {
+    const char* point;
+    const char* counts;
+};
+
 struct StepSequence {
     const char* name;
     Mode mode;
     Speed speed;
-    // Where the sort stands after each press of F8; "&Weiter" answers the last halt.
-    std::vector<std::string> halts;
+    // The halt after each press of F8; "&Weiter" answers the last one.
+    std::vector<StepHalt> halts;
     std::string countsAtTheEnd;
 };
 
@@ -181,19 +187,17 @@ TEST_P(SteppingThroughAPass, HaltsAtEveryPausePointInTurnAndEndsAsAnUnsteppedSor
     // The first F8 sets the pause and starts the sort.
     click(form->menDatenEinzelschritt);
 
-    EXPECT_THAT(halts, ElementsAreArray(given.halts));
+    std::vector<std::string> points;
+    for (const StepHalt& halt : given.halts)
+        points.push_back(halt.point);
+    EXPECT_THAT(halts, ElementsAreArray(points));
     EXPECT_EQ(platform.blockingYields(), steps + 1) << "\"&Weiter\" runs on without halting";
     // The caption stays "&Weiter" while stepping; the counts stand as the halts show.
     EXPECT_THAT(pauseCaptions, ::testing::Each(std::string("&Weiter")));
-    for (std::size_t n = 0; n < halts.size(); ++n) {
+    for (std::size_t n = 0; n < halts.size() && n < given.halts.size(); ++n) {
         SCOPED_TRACE(halts[n]);
-        long comparisons = 0, exchanges = 0;
-        for (std::size_t m = 0; m <= n; ++m) {
-            comparisons += halts[m].find(":A") != std::string::npos;
-            exchanges += halts[m].find(":C") != std::string::npos;
-        }
         EXPECT_EQ(windowCaptions[n],
-                  std::string("Bubblesort (Demo) \u2013 ") + Zaehlerstand(comparisons, exchanges));
+                  std::string("Bubblesort (Demo) \u2013 ") + given.halts[n].counts);
         // At the step's own waits: the marker's, the explanation's, the turn's last step.
         const std::uint32_t unit = given.speed == Speed::Schnell ? 4 : 80;
         const bool explained = halts[n].find(":B") != std::string::npos &&
@@ -212,10 +216,37 @@ TEST_P(SteppingThroughAPass, HaltsAtEveryPausePointInTurnAndEndsAsAnUnsteppedSor
     EXPECT_TRUE(stepped == unstepped) << "the stepped sort ends otherwise than the unstepped";
 }
 
-// The first pass in full, and the first halt of the second.
-const std::vector<std::string> kFirstPass{"1:A1", "1:B1", "1:C1", "1:A2", "1:B2",
-                                          "1:C2", "1:A3", "1:B3", "1:A4", "1:B4",
-                                          "1:C4", "1:A5", "1:B5", "1:C5", "2:A1"};
+// The first pass in full, and the first halt of the second. A comparison is counted as its
+// marker arrives (A), an exchange once it is done (C); 30000 and 60000 each go right, past two
+// cells.
+const std::vector<StepHalt> kFirstPass{
+    {"1:A1", "1 Vergleich, 0 Vertauschungen"},  {"1:B1", "1 Vergleich, 0 Vertauschungen"},
+    {"1:C1", "1 Vergleich, 1 Vertauschung"},    {"1:A2", "2 Vergleiche, 1 Vertauschung"},
+    {"1:B2", "2 Vergleiche, 1 Vertauschung"},   {"1:C2", "2 Vergleiche, 2 Vertauschungen"},
+    {"1:A3", "3 Vergleiche, 2 Vertauschungen"}, {"1:B3", "3 Vergleiche, 2 Vertauschungen"},
+    {"1:A4", "4 Vergleiche, 2 Vertauschungen"}, {"1:B4", "4 Vergleiche, 2 Vertauschungen"},
+    {"1:C4", "4 Vergleiche, 3 Vertauschungen"}, {"1:A5", "5 Vergleiche, 3 Vertauschungen"},
+    {"1:B5", "5 Vergleiche, 3 Vertauschungen"}, {"1:C5", "5 Vergleiche, 4 Vertauschungen"},
+    {"2:A1", "6 Vergleiche, 4 Vertauschungen"}};
+
+// Every pause point of the whole sort: the first pass, then 50000 and 40000 exchanged in the
+// second, and nothing more to exchange.
+std::vector<StepHalt> wholeSort() {
+    std::vector<StepHalt> halts(kFirstPass.begin(), kFirstPass.end());
+    halts.insert(
+        halts.end(),
+        {{"2:B1", "6 Vergleiche, 4 Vertauschungen"},  {"2:A2", "7 Vergleiche, 4 Vertauschungen"},
+         {"2:B2", "7 Vergleiche, 4 Vertauschungen"},  {"2:A3", "8 Vergleiche, 4 Vertauschungen"},
+         {"2:B3", "8 Vergleiche, 4 Vertauschungen"},  {"2:A4", "9 Vergleiche, 4 Vertauschungen"},
+         {"2:B4", "9 Vergleiche, 4 Vertauschungen"},  {"2:C4", "9 Vergleiche, 5 Vertauschungen"},
+         {"3:A1", "10 Vergleiche, 5 Vertauschungen"}, {"3:B1", "10 Vergleiche, 5 Vertauschungen"},
+         {"3:A2", "11 Vergleiche, 5 Vertauschungen"}, {"3:B2", "11 Vergleiche, 5 Vertauschungen"},
+         {"3:A3", "12 Vergleiche, 5 Vertauschungen"}, {"3:B3", "12 Vergleiche, 5 Vertauschungen"},
+         {"4:A1", "13 Vergleiche, 5 Vertauschungen"}, {"4:B1", "13 Vergleiche, 5 Vertauschungen"},
+         {"4:A2", "14 Vergleiche, 5 Vertauschungen"}, {"4:B2", "14 Vergleiche, 5 Vertauschungen"},
+         {"5:A1", "15 Vergleiche, 5 Vertauschungen"}, {"5:B1", "15 Vergleiche, 5 Vertauschungen"}});
+    return halts;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ModesAndSpeeds, SteppingThroughAPass,
@@ -233,14 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "12 Vergleiche, 5 Vertauschungen"},
         StepSequence{"OptimiertLangsam", Mode::Optimiert, Speed::Langsam, kFirstPass,
                      "12 Vergleiche, 5 Vertauschungen"},
-        // Every pause point of the whole sort.
-        StepSequence{"NormalToTheEnd",
-                     Mode::Normal,
-                     Speed::Schnell,
-                     {"1:A1", "1:B1", "1:C1", "1:A2", "1:B2", "1:C2", "1:A3", "1:B3", "1:A4",
-                      "1:B4", "1:C4", "1:A5", "1:B5", "1:C5", "2:A1", "2:B1", "2:A2", "2:B2",
-                      "2:A3", "2:B3", "2:A4", "2:B4", "2:C4", "3:A1", "3:B1", "3:A2", "3:B2",
-                      "3:A3", "3:B3", "4:A1", "4:B1", "4:A2", "4:B2", "5:A1", "5:B1"},
+        StepSequence{"NormalToTheEnd", Mode::Normal, Speed::Schnell, wholeSort(),
                      "15 Vergleiche, 5 Vertauschungen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -295,7 +319,7 @@ TEST_P(StartedByAStep, WhileNoSortRunsItSetsThePauseAndSortsToTheFirstPausePoint
     atEveryHalt(0);
     click(form->menDatenEinzelschritt);
 
-    EXPECT_THAT(halts, ElementsAre("1:A1"));
+    ASSERT_THAT(halts, ElementsAre("1:A1"));
     EXPECT_THAT(pauseCaptions, ElementsAre("&Weiter"));
     EXPECT_EQ(windowCaptions.front(), "Bubblesort (Demo) \u2013 1 Vergleich, 0 Vertauschungen");
     EXPECT_EQ(form->lblInfo.caption(), "Sortieren beendet");

@@ -1,6 +1,5 @@
 // The counts of a sort in the sorting window's caption: the pairs the passes looked at and the
 // turns they made, while the sort runs and after it, until "&Neue Daten".
-#include "module/modzahlenreigen.h"
 #include "record.h"
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 #include <string>
 #include <vector>
 
-using namespace modZahlenreigen;
 using ::testing::ElementsAreArray;
 
 namespace {
@@ -96,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, CountsAfterASort,
 
 TEST_F(SortCounts, GrowWithEveryStepAndChangeTheCaptionAtMostOncePerYield) {
     start("6");
-    std::vector<std::string> title;
+    std::vector<std::string> written;
     int sinceTheYield = 0, most = 0;
     platform.onWrite([&](const ui::Component& component, ui::Property property) {
         if (&component == form.get() && property == ui::Property::Caption) {
-            title.push_back(form->caption());
+            written.push_back(form->caption());
             most = std::max(most, ++sinceTheYield);
         }
     });
@@ -109,13 +107,28 @@ TEST_F(SortCounts, GrowWithEveryStepAndChangeTheCaptionAtMostOncePerYield) {
     platform.onWrite(nullptr);
     platform.onYield(nullptr);
 
-    // Each step shows its comparison before its first wait; an exchange shows with the next
-    // step, which follows it before any yield, and the last one at the end.
-    std::vector<std::string> expected{withCounts("1 Vergleich, 0 Vertauschungen")};
-    for (int n = 2; n <= 15; ++n)
-        expected.push_back(withCounts(Zaehlerstand(n, n - 1)));
-    expected.push_back(withCounts("15 Vergleiche, 15 Vertauschungen"));
-    EXPECT_THAT(title, ElementsAreArray(expected));
+    // Every pair of a descending row is exchanged. Each step shows its comparison before its
+    // first wait; an exchange shows with the next step, which follows it before any yield, and
+    // the last one at the end. Every write of the whole sort is here, the last ones too, so a
+    // caption written again with the same text shows as well.
+    EXPECT_THAT(written, ElementsAreArray<std::string>({
+                             withCounts("1 Vergleich, 0 Vertauschungen"),
+                             withCounts("2 Vergleiche, 1 Vertauschung"),
+                             withCounts("3 Vergleiche, 2 Vertauschungen"),
+                             withCounts("4 Vergleiche, 3 Vertauschungen"),
+                             withCounts("5 Vergleiche, 4 Vertauschungen"),
+                             withCounts("6 Vergleiche, 5 Vertauschungen"),
+                             withCounts("7 Vergleiche, 6 Vertauschungen"),
+                             withCounts("8 Vergleiche, 7 Vertauschungen"),
+                             withCounts("9 Vergleiche, 8 Vertauschungen"),
+                             withCounts("10 Vergleiche, 9 Vertauschungen"),
+                             withCounts("11 Vergleiche, 10 Vertauschungen"),
+                             withCounts("12 Vergleiche, 11 Vertauschungen"),
+                             withCounts("13 Vergleiche, 12 Vertauschungen"),
+                             withCounts("14 Vergleiche, 13 Vertauschungen"),
+                             withCounts("15 Vergleiche, 14 Vertauschungen"),
+                             withCounts("15 Vergleiche, 15 Vertauschungen"),
+                         }));
     EXPECT_EQ(most, 1);
 }
 
