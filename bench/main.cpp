@@ -8,8 +8,8 @@
 #include "report.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "sortwindow_bench.h"
-#include "ui/qt/qtlook.h"
 #include "ui/qt/platform/qtplatform.h"
+#include "ui/qt/qtlook.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -255,18 +255,18 @@ TEST_F(SortWindowEvents, TheSwapStateAndThePauseButtonSayTheirChanges) {
 class GraphWindowTree : public zrtest::QtTest {
 protected:
     void SetUp() override {
-        ui::deliverLearnerEvent([this] { grafik.show(); });
+        ui::deliverLearnerEvent([this] { graph.show(); });
         QApplication::processEvents();
     }
 
-    ui::Form sortierfenster{"frmZahlenreigen"};
-    frmGrafisch grafik{sortierfenster};
+    ui::Form sortingWindow{"frmZahlenreigen"};
+    frmGrafisch graph{sortingWindow};
 };
 
 class GraphWindowControls : public GraphWindowTree, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(GraphWindowControls, HaveTheirRoleAndGermanName) {
-    expectRow(GetParam(), grafik);
+    expectRow(GetParam(), graph);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,14 +286,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GraphWindowTree, ThePictureBoxDescribesTheBarsBeforeAndAfterASort) {
     // Ascending but for one pair: one exchange sorts it.
     for (int i = 1; i <= 100; ++i)
-        grafik.AltWert[i] = 500 + 50 * i;
-    std::swap(grafik.AltWert[30], grafik.AltWert[31]);
-    ui::deliverLearnerEvent([this] { grafik.cmdAlteWerte.setValue(true); });
-    QAccessibleInterface* bars = interfaceOf(grafik.picAnzeige);
+        graph.AltWert[i] = 500 + 50 * i;
+    std::swap(graph.AltWert[30], graph.AltWert[31]);
+    ui::deliverLearnerEvent([this] { graph.cmdAlteWerte.setValue(true); });
+    QAccessibleInterface* bars = interfaceOf(graph.picAnzeige);
     EXPECT_EQ(bars->text(QAccessible::Description),
               "100 Balken, kleinster Wert 550, gr\u00F6\u00DFter Wert 5500, 1 Paar steht falsch "
               "herum");
-    ui::deliverLearnerEvent([this] { grafik.cmdSort.learnerClick(); });
+    ui::deliverLearnerEvent([this] { graph.cmdSort.learnerClick(); });
     EXPECT_EQ(bars->text(QAccessible::Description),
               "100 Balken, kleinster Wert 550, gr\u00F6\u00DFter Wert 5500, sortiert");
     // The picture box lists no controls of its own: the lines are drawn on it.

@@ -15,19 +15,19 @@ namespace {
 class HelpViewerAccess : public zrtest::QtTest {
 protected:
     void SetUp() override {
-        const QString pfad = ordner.filePath("Zahlenreigen.hlp");
-        QFile datei(pfad);
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write("# Erstes {#100}\nBubblesort tauscht Nachbarn.\n# Zweites {#110}\nWarten.\n");
-        datei.close();
-        viewer.show(pfad.toStdString(), ui::kHelpFinder, 0);
+        const QString path = folder.filePath("Zahlenreigen.hlp");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("# Erstes {#100}\nBubblesort tauscht Nachbarn.\n# Zweites {#110}\nWarten.\n");
+        file.close();
+        viewer.show(path.toStdString(), ui::kHelpFinder, 0);
     }
 
     static QAccessibleInterface* of(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
 
-    QTemporaryDir ordner;
+    QTemporaryDir folder;
     ui::QtHelpViewer viewer{programTexts::helpViewer()};
 };
 
@@ -56,7 +56,7 @@ TEST_F(HelpViewerAccess, ASearchMessageIsSentAsItAppears) {
 
 TEST_F(HelpViewerAccess, AMessageInTheTextIsSentToo) {
     zrtest::Ear ear;
-    viewer.show(ordner.filePath("fehlt.hlp").toStdString(), ui::kHelpContext, 100);
+    viewer.show(folder.filePath("fehlt.hlp").toStdString(), ui::kHelpContext, 100);
     const std::vector<QString> texts = ear.of(viewer.browser(), QAccessible::TextUpdated);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(texts[0].startsWith("Die Hilfedatei wurde nicht gefunden"))

@@ -32,536 +32,533 @@
 
 namespace {
 
-const std::string kAuf = "\u201E";    // „
-const std::string kZu = "\u201C";     // “
-const std::string kPunkte = "\u2026"; // …
+const std::string kOpeningQuote = "\u201E"; // „
+const std::string kClosingQuote = "\u201C"; // “
+const std::string kEllipsis = "\u2026";     // …
 
 // Quoted words of the manual that are no text of the program, and why.
-struct KeinText {
+struct NoText {
     const char* text;
-    const char* warum;
+    const char* why;
 };
-const KeinText kKeineTexte[] = {
+const NoText kNoTexts[] = {
     {"Zank", "an example of a text that is no number"},
 };
 
 // Keys the manual names that no caption shows, and what takes them.
-struct Taste {
+struct KeyWithoutCaption {
     const char* name;
-    const char* wer;
+    const char* takenBy;
 };
-const Taste kTastenOhneBeschriftung[] = {
+const KeyWithoutCaption kKeysWithoutCaption[] = {
     {"Esc", "the help viewer, which it closes"},
     {"Escape", "the count prompt, which it cancels"},
 };
 
 // Line breaks and the blanks around them as one blank.
-std::string inEinerZeile(const std::string& text) {
-    std::string zeile;
+std::string onOneLine(const std::string& text) {
+    std::string line;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
-            while (!zeile.empty() && zeile.back() == ' ')
-                zeile.pop_back();
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
             while (i + 1 < text.size() &&
                    (text[i + 1] == '\r' || text[i + 1] == '\n' || text[i + 1] == ' '))
                 ++i;
-            if (!zeile.empty())
-                zeile += ' ';
+            if (!line.empty())
+                line += ' ';
         } else {
-            zeile += text[i];
+            line += text[i];
         }
     }
-    return zeile;
+    return line;
 }
 
 // A caption a learner can reach by its underlined letter.
-struct Bedienelement {
-    std::string text;    // without the ampersand
-    char buchstabe;      // the underlined letter, lower case; 0 for none
-    std::string fenster; // the window's name
+struct Captioned {
+    std::string text;   // without the ampersand
+    char letter;        // the underlined letter, lower case; 0 for none
+    std::string window; // the window's name
 };
 
-const std::string kSortierfenster = "frmZahlenreigen";
-const std::string kGrafikfenster = "frmGrafisch";
-const std::string kHilfefenster = "Hilfe";
+const std::string kSortingWindow = "frmZahlenreigen";
+const std::string kGraphWindow = "frmGrafisch";
+const std::string kHelpWindow = "Hilfe";
 
 // The window a paragraph speaks of, by its first words; any other speaks of the sorting window.
-struct Absatz {
-    const char* anfang;
-    const std::string& fenster;
+struct Paragraph {
+    const char* start;
+    const std::string& window;
 };
-const Absatz kAbsaetze[] = {
-    {"Im Grafikfenster", kGrafikfenster},
-    {"In diesem Hilfefenster", kHilfefenster},
+const Paragraph kParagraphs[] = {
+    {"Im Grafikfenster", kGraphWindow},
+    {"In diesem Hilfefenster", kHelpWindow},
 };
 
 // Everything the windows show: the captions of their controls, and every line of text.
-struct Programm {
-    std::vector<Bedienelement> bedienelemente;
-    std::vector<std::string> texte;
+struct Program {
+    std::vector<Captioned> controls;
+    std::vector<std::string> texts;
     // The keys that choose a menu entry with its menu closed, such as "F8".
-    std::vector<std::string> tasten;
+    std::vector<std::string> keys;
 
-    void nimm(const std::string& beschriftung, const std::string& fenster) {
-        Bedienelement element{"", 0, fenster};
-        for (std::size_t i = 0; i < beschriftung.size(); ++i) {
-            if (beschriftung[i] == '&' && i + 1 < beschriftung.size()) {
+    void take(const std::string& caption, const std::string& window) {
+        Captioned element{"", 0, window};
+        for (std::size_t i = 0; i < caption.size(); ++i) {
+            if (caption[i] == '&' && i + 1 < caption.size()) {
                 ++i;
-                if (beschriftung[i] != '&' && element.buchstabe == 0)
-                    element.buchstabe = static_cast<char>(
-                        std::tolower(static_cast<unsigned char>(beschriftung[i])));
+                if (caption[i] != '&' && element.letter == 0)
+                    element.letter =
+                        static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i])));
             }
-            element.text += beschriftung[i];
+            element.text += caption[i];
         }
         // A label that names a box ends with a colon the manual leaves out.
         if (!element.text.empty() && element.text.back() == ':')
             element.text.pop_back();
         if (!element.text.empty())
-            bedienelemente.push_back(element);
+            controls.push_back(element);
     }
 
     // Each line, and the whole text as one line: the manual names a text broken over two lines
     // of a panel, such as the swap state's, in one.
-    void zeigt(const std::string& text) {
-        texte.push_back(inEinerZeile(text));
-        std::size_t anfang = 0;
-        while (anfang <= text.size()) {
-            std::size_t ende = text.find_first_of("\r\n", anfang);
-            if (ende == std::string::npos)
-                ende = text.size();
-            if (ende > anfang)
-                texte.push_back(text.substr(anfang, ende - anfang));
-            anfang = ende + 1;
+    void shows(const std::string& text) {
+        texts.push_back(onOneLine(text));
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t stop = text.find_first_of("\r\n", start);
+            if (stop == std::string::npos)
+                stop = text.size();
+            if (stop > start)
+                texts.push_back(text.substr(start, stop - start));
+            start = stop + 1;
         }
     }
 
     // Some control of this caption in this window has this underlined letter.
-    bool hatBuchstaben(const std::string& text, const std::string& fenster, char buchstabe) const {
-        return std::any_of(bedienelemente.begin(), bedienelemente.end(),
-                           [&](const Bedienelement& element) {
-                               return element.text == text && element.fenster == fenster &&
-                                      element.buchstabe == buchstabe;
-                           });
+    bool hasLetter(const std::string& text, const std::string& window, char letter) const {
+        return std::any_of(controls.begin(), controls.end(), [&](const Captioned& element) {
+            return element.text == text && element.window == window && element.letter == letter;
+        });
     }
 
     // In this window, or in any when none is named.
-    const Bedienelement* bedienelement(const std::string& text,
-                                       const std::string& fenster = {}) const {
-        for (const Bedienelement& element : bedienelemente)
-            if (element.text == text && (fenster.empty() || element.fenster == fenster))
+    const Captioned* control(const std::string& text, const std::string& window = {}) const {
+        for (const Captioned& element : controls)
+            if (element.text == text && (window.empty() || element.window == window))
                 return &element;
         return nullptr;
     }
 };
 
-void sammleMenue(Programm& programm, const std::vector<ui::MenuEntry*>& eintraege) {
-    for (const ui::MenuEntry* eintrag : eintraege) {
-        programm.nimm(eintrag->caption(), eintrag->form().name());
-        if (!eintrag->shortcut().empty())
-            programm.tasten.push_back(eintrag->shortcut());
-        sammleMenue(programm, eintrag->entries());
+void collectMenu(Program& program, const std::vector<ui::MenuEntry*>& entries) {
+    for (const ui::MenuEntry* entry : entries) {
+        program.take(entry->caption(), entry->form().name());
+        if (!entry->shortcut().empty())
+            program.keys.push_back(entry->shortcut());
+        collectMenu(program, entry->entries());
     }
 }
 
-void sammleSteuerelemente(Programm& programm, const ui::Container& container,
-                          const std::string& fenster) {
+void collectControls(Program& program, const ui::Container& container, const std::string& window) {
     for (const ui::Control* control : container.children()) {
         if (!control->accessibleName().empty())
-            programm.zeigt(control->accessibleName());
-        if (const auto* knopf = dynamic_cast<const ui::CommandButton*>(control))
-            programm.nimm(knopf->caption(), fenster);
+            program.shows(control->accessibleName());
+        if (const auto* button = dynamic_cast<const ui::CommandButton*>(control))
+            program.take(button->caption(), window);
         else if (const auto* option = dynamic_cast<const ui::OptionButton*>(control))
-            programm.nimm(option->caption(), fenster);
-        else if (const auto* kasten = dynamic_cast<const ui::CheckBox*>(control))
-            programm.nimm(kasten->caption(), fenster);
+            program.take(option->caption(), window);
+        else if (const auto* box = dynamic_cast<const ui::CheckBox*>(control))
+            program.take(box->caption(), window);
         else if (const auto* label = dynamic_cast<const ui::Label*>(control))
-            programm.zeigt(label->caption());
-        else if (const auto* feld = dynamic_cast<const ui::TextBox*>(control))
-            programm.zeigt(feld->text());
-        if (const auto* inneres = dynamic_cast<const ui::Container*>(control))
-            sammleSteuerelemente(programm, *inneres, fenster);
+            program.shows(label->caption());
+        else if (const auto* field = dynamic_cast<const ui::TextBox*>(control))
+            program.shows(field->text());
+        if (const auto* inner = dynamic_cast<const ui::Container*>(control))
+            collectControls(program, *inner, window);
     }
 }
 
-void sammleFenster(Programm& programm) {
-    for (const ui::Form* fenster : ui::Form::all()) {
-        programm.zeigt(fenster->caption());
-        sammleSteuerelemente(programm, *fenster, fenster->name());
-        sammleMenue(programm, fenster->menuBar());
+void collectWindows(Program& program) {
+    for (const ui::Form* window : ui::Form::all()) {
+        program.shows(window->caption());
+        collectControls(program, *window, window->name());
+        collectMenu(program, window->menuBar());
     }
 }
 
 // The program on the scripted platform, run through what the manual describes: the start,
 // its example row sorted in the normal and the optimised mode, the pause button pressed, the
 // graph window opened. Every caption and text written on the way is kept.
-void spieleDasProgramm(Programm& programm, std::vector<ui::ScriptedPlatform::Prompt>& abfragen) {
+void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>& prompts) {
     ui::ScriptedPlatform platform;
-    platform.onWrite([&programm](const ui::Component& component, ui::Property property) {
+    platform.onWrite([&program](const ui::Component& component, ui::Property property) {
         // What a screen reader says counts as shown: the manual names the cells and the
         // explanation as the learner hears them.
         if (property == ui::Property::AccessibleName) {
-            programm.zeigt(component.accessibleName());
+            program.shows(component.accessibleName());
             return;
         }
         if (property == ui::Property::AccessibleDescription) {
-            const std::string& beschreibung = component.accessibleDescription();
-            for (std::size_t von = 0, bis = 0; von <= beschreibung.size(); von = bis + 2) {
-                bis = std::min(beschreibung.find(", ", von), beschreibung.size());
-                programm.zeigt(beschreibung.substr(von, bis - von));
+            const std::string& description = component.accessibleDescription();
+            for (std::size_t from = 0, to = 0; from <= description.size(); from = to + 2) {
+                to = std::min(description.find(", ", from), description.size());
+                program.shows(description.substr(from, to - from));
             }
             return;
         }
         if (property != ui::Property::Caption && property != ui::Property::Text)
             return;
         if (const auto* label = dynamic_cast<const ui::Label*>(&component))
-            programm.zeigt(label->caption());
-        else if (const auto* knopf = dynamic_cast<const ui::CommandButton*>(&component))
-            programm.nimm(knopf->caption(), knopf->form().name());
+            program.shows(label->caption());
+        else if (const auto* button = dynamic_cast<const ui::CommandButton*>(&component))
+            program.take(button->caption(), button->form().name());
     });
-    auto klicke = [](auto& control) { ui::deliverLearnerEvent([&] { control.learnerClick(); }); };
+    auto click = [](auto& control) { ui::deliverLearnerEvent([&] { control.learnerClick(); }); };
 
     platform.answerInputBox("6");
-    auto fenster = std::make_unique<frmZahlenreigen>();
-    ui::deliverLearnerEvent([&] { fenster->show(); });
-    sammleFenster(programm);
-    const char* beispiel[] = {"950", "12345", "7", "-5", "-10", "3E9"};
-    for (bool optimiert : {false, true}) {
-        if (optimiert)
-            klicke(fenster->optOptimiert);
+    auto window = std::make_unique<frmZahlenreigen>();
+    ui::deliverLearnerEvent([&] { window->show(); });
+    collectWindows(program);
+    const char* example[] = {"950", "12345", "7", "-5", "-10", "3E9"};
+    for (bool optimised : {false, true}) {
+        if (optimised)
+            click(window->optOptimiert);
         platform.answerInputBox("6");
-        klicke(fenster->cmdNeu);
-        klicke(fenster->optEingabe);
+        click(window->cmdNeu);
+        click(window->optEingabe);
         for (int i = 1; i <= 6; ++i) {
-            programm.zeigt(fenster->txtEl(i).text());
-            const std::string wert = beispiel[i - 1];
+            program.shows(window->txtEl(i).text());
+            const std::string value = example[i - 1];
             ui::deliverLearnerEvent(
-                [&] { fenster->txtEl(i).learnerEdit(wert, static_cast<int>(wert.size())); });
+                [&] { window->txtEl(i).learnerEdit(value, static_cast<int>(value.size())); });
         }
-        klicke(fenster->cmdOk);
-        klicke(fenster->cmdSort);
+        click(window->cmdOk);
+        click(window->cmdSort);
     }
-    klicke(fenster->cmdPause);
-    klicke(fenster->cmdPause);
-    klicke(fenster->cmdGrafisch);
-    sammleFenster(programm);
-    abfragen = platform.prompts();
+    click(window->cmdPause);
+    click(window->cmdPause);
+    click(window->cmdGrafisch);
+    collectWindows(program);
+    prompts = platform.prompts();
 }
 
 // The parts of the real Qt side that the window code does not describe: the help viewer's
 // buttons and labels, and the count prompt as the learner sees it.
-void sieheDieQtSeite(Programm& programm,
-                     const std::vector<ui::ScriptedPlatform::Prompt>& abfragen) {
+void lookAtTheQtSide(Program& program, const std::vector<ui::ScriptedPlatform::Prompt>& prompts) {
     ui::QtPlatform platform(programTexts::qtPlatform());
     ui::QtHelpViewer viewer(programTexts::helpViewer());
     viewer.show(ZR_MANUAL, ui::kHelpFinder, 0);
-    for (const QAbstractButton* knopf : viewer.window()->findChildren<QAbstractButton*>())
-        programm.nimm(ui::toStdString(knopf->text()), kHilfefenster);
+    for (const QAbstractButton* button : viewer.window()->findChildren<QAbstractButton*>())
+        program.take(ui::toStdString(button->text()), kHelpWindow);
     for (const QLabel* label : viewer.window()->findChildren<QLabel*>())
         if (label->buddy())
-            programm.nimm(ui::toStdString(label->text()), kHilfefenster);
+            program.take(ui::toStdString(label->text()), kHelpWindow);
         else
-            programm.zeigt(ui::toStdString(label->text()));
+            program.shows(ui::toStdString(label->text()));
     viewer.window()->hide();
 
-    for (const ui::ScriptedPlatform::Prompt& abfrage : abfragen) {
-        zrtest::whenPromptIsUp([&programm, &abfrage](QInputDialog& dialog) {
-            programm.zeigt(ui::toStdString(dialog.windowTitle()));
-            programm.zeigt(ui::toStdString(dialog.labelText()));
-            for (const QAbstractButton* knopf : dialog.findChildren<QAbstractButton*>())
-                programm.nimm(ui::toStdString(knopf->text()), abfrage.title);
+    for (const ui::ScriptedPlatform::Prompt& prompt : prompts) {
+        zrtest::whenPromptIsUp([&program, &prompt](QInputDialog& dialog) {
+            program.shows(ui::toStdString(dialog.windowTitle()));
+            program.shows(ui::toStdString(dialog.labelText()));
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                program.take(ui::toStdString(button->text()), prompt.title);
             dialog.reject();
         });
-        platform.inputBox(abfrage.prompt, abfrage.title, abfrage.defaultAnswer);
+        platform.inputBox(prompt.prompt, prompt.title, prompt.defaultAnswer);
     }
 }
 
-const Programm& programm() {
-    static const Programm gesammelt = [] {
-        Programm programm;
-        std::vector<ui::ScriptedPlatform::Prompt> abfragen;
-        spieleDasProgramm(programm, abfragen);
-        sieheDieQtSeite(programm, abfragen);
-        return programm;
+const Program& program() {
+    static const Program collected = [] {
+        Program program;
+        std::vector<ui::ScriptedPlatform::Prompt> prompts;
+        playTheProgram(program, prompts);
+        lookAtTheQtSide(program, prompts);
+        return program;
     }();
-    return gesammelt;
+    return collected;
 }
 
-struct Thema {
-    std::string titel;
+struct Topic {
+    std::string title;
     std::string text;
 };
 
 // The topics of the manual: each line that begins with "# " opens one; the head before the
 // first is no topic.
-std::vector<Thema> themen() {
-    QFile datei(ZR_MANUAL);
-    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << ZR_MANUAL;
-    const std::string inhalt = datei.readAll().toStdString();
-    std::vector<Thema> themen;
-    std::size_t zeile = 0;
-    while (zeile < inhalt.size()) {
-        std::size_t ende = inhalt.find('\n', zeile);
-        if (ende == std::string::npos)
-            ende = inhalt.size();
-        const std::string text = inhalt.substr(zeile, ende - zeile);
+std::vector<Topic> topics() {
+    QFile file(ZR_MANUAL);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_MANUAL;
+    const std::string content = file.readAll().toStdString();
+    std::vector<Topic> topics;
+    std::size_t line = 0;
+    while (line < content.size()) {
+        std::size_t stop = content.find('\n', line);
+        if (stop == std::string::npos)
+            stop = content.size();
+        const std::string text = content.substr(line, stop - line);
         if (text.rfind("# ", 0) == 0) {
-            themen.push_back({text.substr(2), ""});
-        } else if (!themen.empty()) {
+            topics.push_back({text.substr(2), ""});
+        } else if (!topics.empty()) {
             // A paragraph on one line, so that a quote or a key broken over two lines is whole;
             // blank lines, list items and table rows stay apart.
-            std::string& thema = themen.back().text;
-            const std::size_t eingerueckt = text.find_first_not_of(' ');
-            const bool neuerAbsatz = eingerueckt == std::string::npos || text[eingerueckt] == '-' ||
-                                     text[eingerueckt] == '|' || text[eingerueckt] == '#' ||
-                                     std::isdigit(static_cast<unsigned char>(text[eingerueckt]));
-            if (eingerueckt == std::string::npos)
-                thema += "\n";
-            else if (neuerAbsatz || thema.empty() || thema.back() == '\n')
-                thema += "\n" + text.substr(eingerueckt);
+            std::string& topic = topics.back().text;
+            const std::size_t indent = text.find_first_not_of(' ');
+            const bool newParagraph = indent == std::string::npos || text[indent] == '-' ||
+                                      text[indent] == '|' || text[indent] == '#' ||
+                                      std::isdigit(static_cast<unsigned char>(text[indent]));
+            if (indent == std::string::npos)
+                topic += "\n";
+            else if (newParagraph || topic.empty() || topic.back() == '\n')
+                topic += "\n" + text.substr(indent);
             else
-                thema += " " + text.substr(eingerueckt);
+                topic += " " + text.substr(indent);
         }
-        zeile = ende + 1;
+        line = stop + 1;
     }
-    return themen;
+    return topics;
 }
 
 // A quoted text of the program's matches a line it shows; three dots stand for anything.
-bool passt(const std::string& muster, const std::string& zeile) {
-    std::vector<std::string> stuecke;
-    std::size_t anfang = 0;
-    for (std::size_t bei; (bei = muster.find(kPunkte, anfang)) != std::string::npos;
-         anfang = bei + kPunkte.size())
-        stuecke.push_back(muster.substr(anfang, bei - anfang));
-    stuecke.push_back(muster.substr(anfang));
-    std::size_t gefunden = 0;
-    for (std::string stueck : stuecke) {
+bool matches(const std::string& pattern, const std::string& line) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t at; (at = pattern.find(kEllipsis, start)) != std::string::npos;
+         start = at + kEllipsis.size())
+        pieces.push_back(pattern.substr(start, at - start));
+    pieces.push_back(pattern.substr(start));
+    std::size_t found = 0;
+    for (std::string piece : pieces) {
         // Blanks around the dots belong to the value's place.
-        while (!stueck.empty() && stueck.front() == ' ')
-            stueck.erase(0, 1);
-        while (!stueck.empty() && stueck.back() == ' ')
-            stueck.pop_back();
-        if (stueck.empty())
+        while (!piece.empty() && piece.front() == ' ')
+            piece.erase(0, 1);
+        while (!piece.empty() && piece.back() == ' ')
+            piece.pop_back();
+        if (piece.empty())
             continue;
-        gefunden = zeile.find(stueck, gefunden);
-        if (gefunden == std::string::npos)
+        found = line.find(piece, found);
+        if (found == std::string::npos)
             return false;
-        gefunden += stueck.size();
+        found += piece.size();
     }
     return true;
 }
 
-bool istTextDesProgramms(const std::string& text) {
-    if (programm().bedienelement(text))
+bool isTextOfTheProgram(const std::string& text) {
+    if (program().control(text))
         return true;
-    for (const std::string& zeile : programm().texte)
-        if (passt(text, zeile))
+    for (const std::string& line : program().texts)
+        if (matches(text, line))
             return true;
-    return std::any_of(std::begin(kKeineTexte), std::end(kKeineTexte),
-                       [&](const KeinText& kein) { return text == kein.text; });
+    return std::any_of(std::begin(kNoTexts), std::end(kNoTexts),
+                       [&](const NoText& none) { return text == none.text; });
 }
 
-struct Zitat {
+struct Quote {
     std::string text;
-    std::size_t bei;
+    std::size_t at;
 };
 
-// The texts in German quotation marks, and in plain double ones, between `von` and `bis`.
-std::vector<Zitat> zitate(const std::string& text, std::size_t von = 0,
-                          std::size_t bis = std::string::npos) {
-    std::vector<Zitat> gefunden;
-    bis = std::min(bis, text.size());
-    for (std::size_t bei = von; bei < bis;) {
-        const std::size_t deutsch = text.find(kAuf, bei);
-        const std::size_t gerade = text.find('"', bei);
-        const bool istDeutsch = deutsch < gerade;
-        const std::size_t auf = std::min(deutsch, gerade);
-        if (auf >= bis)
+// The texts in German quotation marks, and in plain double ones, between `from` and `to`.
+std::vector<Quote> quotes(const std::string& text, std::size_t from = 0,
+                          std::size_t to = std::string::npos) {
+    std::vector<Quote> found;
+    to = std::min(to, text.size());
+    for (std::size_t at = from; at < to;) {
+        const std::size_t german = text.find(kOpeningQuote, at);
+        const std::size_t straight = text.find('"', at);
+        const bool isGerman = german < straight;
+        const std::size_t opening = std::min(german, straight);
+        if (opening >= to)
             break;
-        const std::size_t inhalt = auf + (istDeutsch ? kAuf.size() : 1);
-        const std::size_t zu = text.find(istDeutsch ? kZu : "\"", inhalt);
-        if (zu == std::string::npos || zu >= bis)
+        const std::size_t content = opening + (isGerman ? kOpeningQuote.size() : 1);
+        const std::size_t closing = text.find(isGerman ? kClosingQuote : "\"", content);
+        if (closing == std::string::npos || closing >= to)
             break;
-        gefunden.push_back({text.substr(inhalt, zu - inhalt), auf});
-        bei = zu + (istDeutsch ? kZu.size() : 1);
+        found.push_back({text.substr(content, closing - content), opening});
+        at = closing + (isGerman ? kClosingQuote.size() : 1);
     }
-    return gefunden;
+    return found;
 }
 
-const std::string& fensterDesAbsatzes(const std::string& text, std::size_t bei) {
-    const std::size_t zeile = text.rfind('\n', bei);
-    const std::size_t anfang = zeile == std::string::npos ? 0 : zeile + 1;
-    for (const Absatz& absatz : kAbsaetze)
-        if (text.compare(anfang, std::string(absatz.anfang).size(), absatz.anfang) == 0)
-            return absatz.fenster;
-    return kSortierfenster;
+const std::string& windowOfTheParagraph(const std::string& text, std::size_t at) {
+    const std::size_t line = text.rfind('\n', at);
+    const std::size_t start = line == std::string::npos ? 0 : line + 1;
+    for (const Paragraph& paragraph : kParagraphs)
+        if (text.compare(start, std::string(paragraph.start).size(), paragraph.start) == 0)
+            return paragraph.window;
+    return kSortingWindow;
 }
 
 // Where the text about a key ends: at the next key, the end of its table cell or paragraph.
-std::size_t endeDesAbschnitts(const std::string& text, std::size_t bei) {
-    std::size_t ende = text.size();
-    for (const char* grenze : {"Alt+", "|", "\n\n"})
-        ende = std::min(ende, text.find(grenze, bei));
-    return ende;
+std::size_t endOfTheSection(const std::string& text, std::size_t at) {
+    std::size_t stop = text.size();
+    for (const char* boundary : {"Alt+", "|", "\n\n"})
+        stop = std::min(stop, text.find(boundary, at));
+    return stop;
 }
 
 // What a key works on: the quoted captions after it, before any remark in brackets.
-std::vector<std::string> wasDieTasteBedient(const std::string& text, std::size_t nachDerTaste) {
-    std::size_t bei = nachDerTaste;
-    while (bei < text.size() && text[bei] == ' ')
-        ++bei;
-    if (bei < text.size() && text[bei] == '|')
-        ++bei;
-    std::size_t ende = endeDesAbschnitts(text, bei);
-    ende = std::min(ende, text.find('(', bei));
-    std::vector<std::string> beschriftungen;
-    for (const Zitat& zitat : zitate(text, bei, ende))
-        beschriftungen.push_back(zitat.text);
-    return beschriftungen;
+std::vector<std::string> whatTheKeyWorks(const std::string& text, std::size_t afterTheKey) {
+    std::size_t at = afterTheKey;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    if (at < text.size() && text[at] == '|')
+        ++at;
+    std::size_t stop = endOfTheSection(text, at);
+    stop = std::min(stop, text.find('(', at));
+    std::vector<std::string> captions;
+    for (const Quote& quote : quotes(text, at, stop))
+        captions.push_back(quote.text);
+    return captions;
 }
 
 // The topic and the words around a place of its text.
-std::string wo(const Thema& thema, std::size_t bei) {
-    const std::size_t anfang = thema.text.rfind('\n', bei);
-    const std::size_t ende = thema.text.find('\n', bei);
-    std::size_t von = anfang == std::string::npos ? 0 : anfang + 1;
-    std::size_t bis = ende == std::string::npos ? thema.text.size() : ende;
-    von = std::max(von, bei > 60 ? thema.text.rfind(' ', bei - 60) + 1 : 0);
-    bis = std::min(bis, thema.text.find(' ', bei + 60));
-    return thema.titel + ": …" + thema.text.substr(von, bis - von) + "…";
+std::string where(const Topic& topic, std::size_t at) {
+    const std::size_t start = topic.text.rfind('\n', at);
+    const std::size_t stop = topic.text.find('\n', at);
+    std::size_t from = start == std::string::npos ? 0 : start + 1;
+    std::size_t to = stop == std::string::npos ? topic.text.size() : stop;
+    from = std::max(from, at > 60 ? topic.text.rfind(' ', at - 60) + 1 : 0);
+    to = std::min(to, topic.text.find(' ', at + 60));
+    return topic.title + ": …" + topic.text.substr(from, to - from) + "…";
 }
 
 TEST(Manual, EveryQuotedTextIsACaptionOrATextOfTheProgram) {
-    int geprueft = 0;
-    for (const Thema& thema : themen())
-        for (const Zitat& zitat : zitate(thema.text)) {
-            ++geprueft;
-            EXPECT_TRUE(istTextDesProgramms(zitat.text))
-                << "\u201E" << zitat.text << "\u201C is no caption or text of the program\n  in "
-                << wo(thema, zitat.bei);
+    int checked = 0;
+    for (const Topic& topic : topics())
+        for (const Quote& quote : quotes(topic.text)) {
+            ++checked;
+            EXPECT_TRUE(isTextOfTheProgram(quote.text))
+                << "\u201E" << quote.text << "\u201C is no caption or text of the program\n  in "
+                << where(topic, quote.at);
         }
-    EXPECT_GT(geprueft, 100);
+    EXPECT_GT(checked, 100);
 }
 
 TEST(Manual, EveryAltKeyPressesTheControlItNamesByItsUnderlinedLetter) {
-    int geprueft = 0;
-    for (const Thema& thema : themen()) {
-        const std::string& text = thema.text;
-        for (std::size_t bei = text.find("Alt+"); bei != std::string::npos;
-             bei = text.find("Alt+", bei + 1)) {
-            const char taste =
-                static_cast<char>(std::tolower(static_cast<unsigned char>(text[bei + 4])));
-            const std::vector<std::string> bedient = wasDieTasteBedient(text, bei + 5);
-            const std::string& fenster = fensterDesAbsatzes(text, bei);
-            EXPECT_FALSE(bedient.empty()) << "no caption follows the key\n  in " << wo(thema, bei);
-            for (const std::string& beschriftung : bedient) {
-                ++geprueft;
-                ASSERT_NE(programm().bedienelement(beschriftung, fenster), nullptr)
-                    << "\u201E" << beschriftung << "\u201C is no control of " << fenster
-                    << "\n  in " << wo(thema, bei);
-                EXPECT_TRUE(programm().hatBuchstaben(beschriftung, fenster, taste))
-                    << "\u201E" << beschriftung << "\u201C has no underlined " << text[bei + 4]
-                    << " in " << fenster << "\n  in " << wo(thema, bei);
+    int checked = 0;
+    for (const Topic& topic : topics()) {
+        const std::string& text = topic.text;
+        for (std::size_t at = text.find("Alt+"); at != std::string::npos;
+             at = text.find("Alt+", at + 1)) {
+            const char key =
+                static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 4])));
+            const std::vector<std::string> works = whatTheKeyWorks(text, at + 5);
+            const std::string& window = windowOfTheParagraph(text, at);
+            EXPECT_FALSE(works.empty()) << "no caption follows the key\n  in " << where(topic, at);
+            for (const std::string& caption : works) {
+                ++checked;
+                ASSERT_NE(program().control(caption, window), nullptr)
+                    << "\u201E" << caption << "\u201C is no control of " << window << "\n  in "
+                    << where(topic, at);
+                EXPECT_TRUE(program().hasLetter(caption, window, key))
+                    << "\u201E" << caption << "\u201C has no underlined " << text[at + 4] << " in "
+                    << window << "\n  in " << where(topic, at);
             }
         }
     }
-    EXPECT_GT(geprueft, 20);
+    EXPECT_GT(checked, 20);
 }
 
 // "im Menü „Daten“ M für „Sortier-Modus“": a letter alone in an open menu.
 TEST(Manual, EveryLetterForAMenuEntryIsTheEntrysUnderlinedLetter) {
-    const std::string fuer = " f\u00FCr " + kAuf;
-    int geprueft = 0;
-    for (const Thema& thema : themen()) {
-        const std::string& text = thema.text;
-        for (std::size_t bei = text.find(fuer); bei != std::string::npos;
-             bei = text.find(fuer, bei + 1)) {
-            if (bei < 2 || text[bei - 2] != ' ' ||
-                !std::isalnum(static_cast<unsigned char>(text[bei - 1])))
+    const std::string forWord = " f\u00FCr " + kOpeningQuote;
+    int checked = 0;
+    for (const Topic& topic : topics()) {
+        const std::string& text = topic.text;
+        for (std::size_t at = text.find(forWord); at != std::string::npos;
+             at = text.find(forWord, at + 1)) {
+            if (at < 2 || text[at - 2] != ' ' ||
+                !std::isalnum(static_cast<unsigned char>(text[at - 1])))
                 continue;
-            ++geprueft;
-            const std::string beschriftung =
-                zitate(text, bei + fuer.size() - kAuf.size()).front().text;
-            const std::string& fenster = fensterDesAbsatzes(text, bei);
-            ASSERT_NE(programm().bedienelement(beschriftung, fenster), nullptr)
-                << "\u201E" << beschriftung << "\u201C is no entry of " << fenster << "\n  in "
-                << wo(thema, bei);
-            EXPECT_TRUE(programm().hatBuchstaben(
-                beschriftung, fenster,
-                static_cast<char>(std::tolower(static_cast<unsigned char>(text[bei - 1])))))
-                << wo(thema, bei);
+            ++checked;
+            const std::vector<Quote> named =
+                quotes(text, at + forWord.size() - kOpeningQuote.size());
+            ASSERT_FALSE(named.empty())
+                << "no caption follows the letter\n  in " << where(topic, at);
+            const std::string caption = named.front().text;
+            const std::string& window = windowOfTheParagraph(text, at);
+            ASSERT_NE(program().control(caption, window), nullptr)
+                << "\u201E" << caption << "\u201C is no entry of " << window << "\n  in "
+                << where(topic, at);
+            EXPECT_TRUE(program().hasLetter(
+                caption, window,
+                static_cast<char>(std::tolower(static_cast<unsigned char>(text[at - 1])))))
+                << where(topic, at);
         }
     }
-    EXPECT_GT(geprueft, 1);
+    EXPECT_GT(checked, 1);
 }
 
-bool istWortGrenze(const std::string& text, std::size_t bei) {
-    return bei >= text.size() || !std::isalnum(static_cast<unsigned char>(text[bei]));
+bool isWordBoundary(const std::string& text, std::size_t at) {
+    return at >= text.size() || !std::isalnum(static_cast<unsigned char>(text[at]));
 }
 
 // Function keys, Esc and the keys with Strg or Umschalt: each one the program has.
 TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
-    for (const Thema& thema : themen()) {
-        const std::string& text = thema.text;
-        for (std::size_t bei = 0; bei < text.size(); ++bei) {
-            if (bei > 0 && !istWortGrenze(text, bei - 1))
+    for (const Topic& topic : topics()) {
+        const std::string& text = topic.text;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (at > 0 && !isWordBoundary(text, at - 1))
                 continue;
-            std::string taste;
-            if (text[bei] == 'F' && bei + 1 < text.size() &&
-                std::isdigit(static_cast<unsigned char>(text[bei + 1]))) {
-                std::size_t ende = bei + 1;
-                while (ende < text.size() && std::isdigit(static_cast<unsigned char>(text[ende])))
-                    ++ende;
-                if (istWortGrenze(text, ende))
-                    taste = text.substr(bei, ende - bei);
+            std::string key;
+            if (text[at] == 'F' && at + 1 < text.size() &&
+                std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
+                std::size_t stop = at + 1;
+                while (stop < text.size() && std::isdigit(static_cast<unsigned char>(text[stop])))
+                    ++stop;
+                if (isWordBoundary(text, stop))
+                    key = text.substr(at, stop - at);
             } else {
                 for (const char* name : {"Esc", "Escape", "Strg+", "Umschalt+", "Ctrl+", "Shift+"})
-                    if (text.compare(bei, std::string(name).size(), name) == 0 &&
+                    if (text.compare(at, std::string(name).size(), name) == 0 &&
                         (name[std::string(name).size() - 1] == '+' ||
-                         istWortGrenze(text, bei + std::string(name).size())))
-                        taste = name;
+                         isWordBoundary(text, at + std::string(name).size())))
+                        key = name;
             }
-            if (taste.empty())
+            if (key.empty())
                 continue;
-            const bool ohneBeschriftung =
-                std::any_of(std::begin(kTastenOhneBeschriftung), std::end(kTastenOhneBeschriftung),
-                            [&](const Taste& t) { return taste == t.name; });
-            const auto& tasten = programm().tasten;
-            const bool waehltEinenEintrag =
-                std::find(tasten.begin(), tasten.end(), taste) != tasten.end();
-            EXPECT_TRUE(ohneBeschriftung || waehltEinenEintrag)
-                << taste << " is no key of the program\n  in " << wo(thema, bei);
+            const bool withoutCaption =
+                std::any_of(std::begin(kKeysWithoutCaption), std::end(kKeysWithoutCaption),
+                            [&](const KeyWithoutCaption& t) { return key == t.name; });
+            const auto& keys = program().keys;
+            const bool choosesAnEntry = std::find(keys.begin(), keys.end(), key) != keys.end();
+            EXPECT_TRUE(withoutCaption || choosesAnEntry)
+                << key << " is no key of the program\n  in " << where(topic, at);
         }
     }
 }
 
 TEST(Manual, QuotesTheGermanWay) {
-    for (const Thema& thema : themen())
-        for (const Zitat& zitat : zitate(thema.text))
-            EXPECT_EQ(thema.text.compare(zitat.bei, kAuf.size(), kAuf), 0)
-                << "\"" << zitat.text << "\" wants \u201E\u2026\u201C\n  in "
-                << wo(thema, zitat.bei);
+    for (const Topic& topic : topics())
+        for (const Quote& quote : quotes(topic.text))
+            EXPECT_EQ(topic.text.compare(quote.at, kOpeningQuote.size(), kOpeningQuote), 0)
+                << "\"" << quote.text << "\" wants \u201E\u2026\u201C\n  in "
+                << where(topic, quote.at);
 }
 
 // The check itself: a caption the program has passes, one it has not fails.
 TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
-    for (const char* da : {"Sortieren", "Grafische Demo", "Alternative 1", "Sortier-Modus",
-                           "Inhalt", "Suchen", "Weiter", "Abbrechen", "Bubblesort grafisch",
-                           "Sortieren beendet", "Vergleiche \u2026 mit \u2026", "getauscht",
-                           "Einzelschritt", "Zelle 1", "Erkl\u00E4rung"})
-        EXPECT_TRUE(istTextDesProgramms(da)) << da;
-    for (const char* nicht : {"Einzelschritte", "Abbruch", "Alternative 3", "Sortiert!",
-                              "Vergleiche \u2026 gegen \u2026"})
-        EXPECT_FALSE(istTextDesProgramms(nicht)) << nicht;
-    EXPECT_EQ(std::set<std::string>(programm().tasten.begin(), programm().tasten.end()),
+    for (const char* present : {"Sortieren", "Grafische Demo", "Alternative 1", "Sortier-Modus",
+                                "Inhalt", "Suchen", "Weiter", "Abbrechen", "Bubblesort grafisch",
+                                "Sortieren beendet", "Vergleiche \u2026 mit \u2026", "getauscht",
+                                "Einzelschritt", "Zelle 1", "Erkl\u00E4rung"})
+        EXPECT_TRUE(isTextOfTheProgram(present)) << present;
+    for (const char* absent : {"Einzelschritte", "Abbruch", "Alternative 3", "Sortiert!",
+                               "Vergleiche \u2026 gegen \u2026"})
+        EXPECT_FALSE(isTextOfTheProgram(absent)) << absent;
+    EXPECT_EQ(std::set<std::string>(program().keys.begin(), program().keys.end()),
               std::set<std::string>{"F8"});
-    EXPECT_TRUE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'g'));
-    EXPECT_FALSE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'd'));
-    EXPECT_TRUE(programm().hatBuchstaben("Zur\u00FCck", kHilfefenster, 'z'));
-    EXPECT_TRUE(programm().hatBuchstaben("Inhalt", kHilfefenster, 'i'));
-    EXPECT_FALSE(programm().hatBuchstaben("Inhaltsverzeichnis", kHilfefenster, 'i'))
+    EXPECT_TRUE(program().hasLetter("Grafische Demo", kSortingWindow, 'g'));
+    EXPECT_FALSE(program().hasLetter("Grafische Demo", kSortingWindow, 'd'));
+    EXPECT_TRUE(program().hasLetter("Zur\u00FCck", kHelpWindow, 'z'));
+    EXPECT_TRUE(program().hasLetter("Inhalt", kHelpWindow, 'i'));
+    EXPECT_FALSE(program().hasLetter("Inhaltsverzeichnis", kHelpWindow, 'i'))
         << "the sorting window's menu entry";
-    EXPECT_TRUE(programm().hatBuchstaben("Ok", kGrafikfenster, 'o'));
+    EXPECT_TRUE(program().hasLetter("Ok", kGraphWindow, 'o'));
 }
 
 } // namespace

@@ -10,75 +10,74 @@ namespace {
 
 using modZahlenreigen::Sortierschluessel;
 
-struct Schluessel {
+struct KeyCase {
     std::string text;
-    std::string trennzeichen;
+    std::string separator;
     std::string key;
 };
 
-void PrintTo(const Schluessel& s, std::ostream* os) {
-    *os << '"' << s.text << "\" with \"" << s.trennzeichen << '"';
+void PrintTo(const KeyCase& s, std::ostream* os) {
+    *os << '"' << s.text << "\" with \"" << s.separator << '"';
 }
 
-class SortierschluesselVon : public ::testing::TestWithParam<Schluessel> {
+class SortierschluesselOf : public ::testing::TestWithParam<KeyCase> {
 protected:
     ui::ScriptedPlatform platform;
 };
 
-TEST_P(SortierschluesselVon, Text) {
-    platform.setDecimalSeparator(GetParam().trennzeichen);
+TEST_P(SortierschluesselOf, Text) {
+    platform.setDecimalSeparator(GetParam().separator);
     EXPECT_EQ(Sortierschluessel(GetParam().text), GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texte, SortierschluesselVon,
-    ::testing::Values(
-        Schluessel{"12345", ".", "0000012345"}, Schluessel{"7", ".", "0000000007"},
-        Schluessel{" 42 ", ".", "0000000042"}, Schluessel{"007", ".", "0000000007"},
-        Schluessel{"+7", ".", "0000000007"}, Schluessel{"1e3", ".", "0000001000"},
-        Schluessel{"Wumpi", ".", "Wumpi"}, Schluessel{"1a", ".", "1a"},
-        Schluessel{"12 34", ".", "12 34"},
-        // The sign stands before ten digits.
-        Schluessel{"-5", ".", "-0000000005"}, Schluessel{"-2147483648", ".", "-2147483648"},
-        Schluessel{"2147483647", ".", "2147483647"},
-        // Rounded halves to even, with the separator of the locale only.
-        Schluessel{"2,5", ",", "0000000002"}, Schluessel{"3,5", ",", "0000000004"},
-        Schluessel{"2.5", ",", "2.5"}, Schluessel{"1,5", ",", "0000000002"},
-        Schluessel{"1.5", ",", "1.5"}, Schluessel{"1.5", ".", "0000000002"},
-        Schluessel{"1,5", ".", "1,5"}, Schluessel{"-2,5", ",", "-0000000002"},
-        // A fraction that rounds to zero has no sign.
-        Schluessel{"-0,4", ",", "0000000000"}, Schluessel{"-0", ".", "0000000000"},
-        // Beyond the 32-bit range the value is clamped, so keys keep their order.
-        Schluessel{"1E12", ".", "2147483647"}, Schluessel{"-1E12", ".", "-2147483648"},
-        Schluessel{"2147483648", ".", "2147483647"}, Schluessel{"1E400", ".", "2147483647"},
-        Schluessel{"-1E400", ".", "-2147483648"},
-        // Not numbers, so their own keys.
-        Schluessel{"nan", ".", "nan"}, Schluessel{"inf", ".", "inf"},
-        Schluessel{"-inf", ".", "-inf"}, Schluessel{"", ".", ""}, Schluessel{"   ", ".", "   "},
-        Schluessel{"-", ".", "-"}, Schluessel{"+", ".", "+"}, Schluessel{",", ",", ","},
-        Schluessel{"1E", ".", "1E"}),
-    [](const ::testing::TestParamInfo<Schluessel>& info) {
+    Texts, SortierschluesselOf,
+    ::testing::Values(KeyCase{"12345", ".", "0000012345"}, KeyCase{"7", ".", "0000000007"},
+                      KeyCase{" 42 ", ".", "0000000042"}, KeyCase{"007", ".", "0000000007"},
+                      KeyCase{"+7", ".", "0000000007"}, KeyCase{"1e3", ".", "0000001000"},
+                      KeyCase{"Wumpi", ".", "Wumpi"}, KeyCase{"1a", ".", "1a"},
+                      KeyCase{"12 34", ".", "12 34"},
+                      // The sign stands before ten digits.
+                      KeyCase{"-5", ".", "-0000000005"}, KeyCase{"-2147483648", ".", "-2147483648"},
+                      KeyCase{"2147483647", ".", "2147483647"},
+                      // Rounded halves to even, with the separator of the locale only.
+                      KeyCase{"2,5", ",", "0000000002"}, KeyCase{"3,5", ",", "0000000004"},
+                      KeyCase{"2.5", ",", "2.5"}, KeyCase{"1,5", ",", "0000000002"},
+                      KeyCase{"1.5", ",", "1.5"}, KeyCase{"1.5", ".", "0000000002"},
+                      KeyCase{"1,5", ".", "1,5"}, KeyCase{"-2,5", ",", "-0000000002"},
+                      // A fraction that rounds to zero has no sign.
+                      KeyCase{"-0,4", ",", "0000000000"}, KeyCase{"-0", ".", "0000000000"},
+                      // Beyond the 32-bit range the value is clamped, so keys keep their order.
+                      KeyCase{"1E12", ".", "2147483647"}, KeyCase{"-1E12", ".", "-2147483648"},
+                      KeyCase{"2147483648", ".", "2147483647"}, KeyCase{"1E400", ".", "2147483647"},
+                      KeyCase{"-1E400", ".", "-2147483648"},
+                      // Not numbers, so their own keys.
+                      KeyCase{"nan", ".", "nan"}, KeyCase{"inf", ".", "inf"},
+                      KeyCase{"-inf", ".", "-inf"}, KeyCase{"", ".", ""},
+                      KeyCase{"   ", ".", "   "}, KeyCase{"-", ".", "-"}, KeyCase{"+", ".", "+"},
+                      KeyCase{",", ",", ","}, KeyCase{"1E", ".", "1E"}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) {
         return zrtest::rowName(
-            {zrtest::rowName(info.param.text), "_with", zrtest::rowName(info.param.trennzeichen)});
+            {zrtest::rowName(info.param.text), "_with", zrtest::rowName(info.param.separator)});
     });
 
 // The pass compares keys ordinally, by character codes.
-class Schluesselordnung : public ::testing::Test {
+class KeyOrder : public ::testing::Test {
 protected:
     ui::ScriptedPlatform platform;
 };
 
-TEST_F(Schluesselordnung, GanzeZahlenNachIhremWertAuchBeiVerschiedenerLaenge) {
+TEST_F(KeyOrder, WholeNumbersByTheirValueAlsoOfDifferentLengths) {
     ASSERT_GT(std::string("950"), std::string("12345"));
     EXPECT_LT(Sortierschluessel("950"), Sortierschluessel("12345"));
     EXPECT_LT(Sortierschluessel("99999"), Sortierschluessel("1E12"));
 }
 
-TEST_F(Schluesselordnung, NichtnegativeZahlenZwischenSatzzeichenUndBuchstaben) {
+TEST_F(KeyOrder, NonNegativeNumbersBetweenPunctuationAndLetters) {
     // Below 10^9, where the key begins with "0"; ten-digit values begin with their own digit.
-    for (const std::string zahl : {"0", "7", "950", "12345", "99999", "999999999"}) {
-        SCOPED_TRACE(zahl);
-        const std::string key = Sortierschluessel(zahl);
+    for (const std::string number : {"0", "7", "950", "12345", "99999", "999999999"}) {
+        SCOPED_TRACE(number);
+        const std::string key = Sortierschluessel(number);
         EXPECT_LT(key, Sortierschluessel("1a"));
         EXPECT_LT(key, Sortierschluessel("Wumpi"));
         EXPECT_GT(key, Sortierschluessel("!"));
@@ -86,11 +85,11 @@ TEST_F(Schluesselordnung, NichtnegativeZahlenZwischenSatzzeichenUndBuchstaben) {
     }
 }
 
-TEST_F(Schluesselordnung, NegativeZahlenVorAllenNichtnegativenUndNachIhrenZiffern) {
+TEST_F(KeyOrder, NegativeNumbersBeforeAllNonNegativeOnesAndAfterTheirDigits) {
     EXPECT_LT(Sortierschluessel("-3"), Sortierschluessel("-5"));
     EXPECT_LT(Sortierschluessel("-1E12"), Sortierschluessel("0"));
-    for (const std::string negativ : {"-1", "-5", "-99999", "-1E12"})
-        EXPECT_LT(Sortierschluessel(negativ), Sortierschluessel("0")) << negativ;
+    for (const std::string negative : {"-1", "-5", "-99999", "-1E12"})
+        EXPECT_LT(Sortierschluessel(negative), Sortierschluessel("0")) << negative;
 }
 
 } // namespace

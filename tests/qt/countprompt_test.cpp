@@ -15,25 +15,25 @@
 
 namespace {
 
-struct Verlassen {
+struct WayOut {
     const char* name;
-    std::function<void(QInputDialog&)> wie;
+    std::function<void(QInputDialog&)> how;
 };
 
-void PrintTo(const Verlassen& fall, std::ostream* out) {
-    *out << fall.name;
+void PrintTo(const WayOut& given, std::ostream* out) {
+    *out << given.name;
 }
 
-class CountPromptLeft : public zrtest::QtTest, public ::testing::WithParamInterface<Verlassen> {};
+class CountPromptLeft : public zrtest::QtTest, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(CountPromptLeft, AnswersWithTheEmptyText) {
-    bool aufgerufen = false;
+    bool called = false;
     zrtest::whenPromptIsUp([&](QInputDialog& dialog) {
-        aufgerufen = true;
-        auto* feld = dialog.findChild<QLineEdit*>();
-        ASSERT_TRUE(feld);
-        QTest::keyClicks(feld, "7");
-        GetParam().wie(dialog);
+        called = true;
+        auto* field = dialog.findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        QTest::keyClicks(field, "7");
+        GetParam().how(dialog);
         // Whatever the way failed to do, the prompt must not stay open for good.
         QTimer::singleShot(0, &dialog, [&dialog] {
             ADD_FAILURE() << "the prompt is still open";
@@ -41,17 +41,17 @@ TEST_P(CountPromptLeft, AnswersWithTheEmptyText) {
         });
     });
     EXPECT_EQ(platform.inputBox("Wieviele Elemente?", "Festlegung", "12"), "");
-    EXPECT_TRUE(aufgerufen);
+    EXPECT_TRUE(called);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CountPromptLeft,
     ::testing::Values(
-        Verlassen{"Abbrechen",
-                  [](QInputDialog& d) { zrtest::buttonOf(d, QDialogButtonBox::Cancel)->click(); }},
-        Verlassen{"Escape",
-                  [](QInputDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }},
-        Verlassen{"CloseBox", [](QInputDialog& d) { d.close(); }}),
+        WayOut{"Abbrechen",
+               [](QInputDialog& d) { zrtest::buttonOf(d, QDialogButtonBox::Cancel)->click(); }},
+        WayOut{"Escape",
+               [](QInputDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }},
+        WayOut{"CloseBox", [](QInputDialog& d) { d.close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using CountPromptAgain = zrtest::QtTest;
@@ -59,48 +59,48 @@ using CountPromptAgain = zrtest::QtTest;
 // Each new dialog leaves the icons of its buttons and the traces of its window behind until the
 // program ends; the box and its window serve every question.
 TEST_F(CountPromptAgain, AsksEveryQuestionInTheSameWindowAndAfresh) {
-    QInputDialog* ersteBox = nullptr;
-    WId ersterFenster = 0;
+    QInputDialog* firstBox = nullptr;
+    WId firstWindow = 0;
     zrtest::whenPromptIsUp([&](QInputDialog& dialog) {
-        ersteBox = &dialog;
-        ersterFenster = dialog.winId();
+        firstBox = &dialog;
+        firstWindow = dialog.winId();
         QTest::keyClicks(dialog.findChild<QLineEdit*>(), "7");
         dialog.reject();
     });
     EXPECT_EQ(platform.inputBox("Wieviele Elemente?", "Festlegung", "12"), "");
 
-    QString titel, frage, angeboten;
-    bool gleicheBox = false, gleichesFenster = false;
+    QString title, question, offered;
+    bool sameBox = false, sameWindow = false;
     zrtest::whenPromptIsUp([&](QInputDialog& dialog) {
-        gleicheBox = &dialog == ersteBox;
-        gleichesFenster = dialog.winId() == ersterFenster;
-        titel = dialog.windowTitle();
-        frage = dialog.labelText();
-        angeboten = dialog.textValue();
+        sameBox = &dialog == firstBox;
+        sameWindow = dialog.winId() == firstWindow;
+        title = dialog.windowTitle();
+        question = dialog.labelText();
+        offered = dialog.textValue();
         zrtest::buttonOf(dialog, QDialogButtonBox::Ok)->click();
     });
     EXPECT_EQ(platform.inputBox("Wie viele Zellen?", "Neu", "8"), "8");
-    EXPECT_TRUE(gleicheBox);
-    EXPECT_TRUE(gleichesFenster);
-    EXPECT_EQ(titel, "Neu");
-    EXPECT_EQ(frage, "Wie viele Zellen?");
-    EXPECT_EQ(angeboten, "8");
+    EXPECT_TRUE(sameBox);
+    EXPECT_TRUE(sameWindow);
+    EXPECT_EQ(title, "Neu");
+    EXPECT_EQ(question, "Wie viele Zellen?");
+    EXPECT_EQ(offered, "8");
 }
 
 TEST_F(CountPromptAgain, AQuestionAskedWhileTheBoxIsOpenGetsABoxOfItsOwn) {
-    std::string innen;
-    zrtest::whenPromptIsUp([&](QInputDialog& aussen) {
+    std::string inner;
+    zrtest::whenPromptIsUp([&](QInputDialog& outer) {
         zrtest::whenPromptIsUp([&](QInputDialog& dialog) {
-            EXPECT_NE(&dialog, &aussen);
+            EXPECT_NE(&dialog, &outer);
             dialog.setTextValue("9");
             dialog.accept();
         });
-        innen = platform.inputBox("Innen?", "Festlegung", "6");
-        aussen.setTextValue("11");
-        aussen.accept();
+        inner = platform.inputBox("Innen?", "Festlegung", "6");
+        outer.setTextValue("11");
+        outer.accept();
     });
     EXPECT_EQ(platform.inputBox("Aussen?", "Festlegung", "12"), "11");
-    EXPECT_EQ(innen, "9");
+    EXPECT_EQ(inner, "9");
 }
 
 } // namespace

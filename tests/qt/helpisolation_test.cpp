@@ -20,7 +20,7 @@
 
 namespace {
 
-struct Bildfall {
+struct ImageCase {
     const char* name;
     // The manual; "%1" stands for the folder around the help file's folder.
     const char* text;
@@ -28,8 +28,8 @@ struct Bildfall {
     const char* alt;
 };
 
-void PrintTo(const Bildfall& fall, std::ostream* out) {
-    *out << fall.name;
+void PrintTo(const ImageCase& given, std::ostream* out) {
+    *out << given.name;
 }
 
 // The most memory the process has held, in KiB.
@@ -42,17 +42,17 @@ long peakKilobytes() {
 }
 
 QString pngAsBase64() {
-    QImage bild(2, 2, QImage::Format_RGB32);
-    bild.fill(Qt::red);
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
     QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "PNG");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     return QString::fromLatin1(bytes.toBase64());
 }
 
-bool hasImage(const QTextDocument& dokument) {
-    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next())
+bool hasImage(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().isImageFormat())
                 return true;
@@ -60,94 +60,94 @@ bool hasImage(const QTextDocument& dokument) {
 }
 
 class HelpFileNamingAResource : public zrtest::QtTest,
-                                public ::testing::WithParamInterface<Bildfall> {
+                                public ::testing::WithParamInterface<ImageCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir(ordner.path()).mkdir("hilfe"));
-        QImage bild(4, 4, QImage::Format_RGB32);
-        bild.fill(Qt::blue);
-        ASSERT_TRUE(bild.save(ordner.filePath("bild.png")));
-        ASSERT_TRUE(bild.save(ordner.filePath("hilfe/bild.png")));
-        ASSERT_EQ(mkfifo(QFile::encodeName(ordner.filePath("rohr")).constData(), 0600), 0);
+        ASSERT_TRUE(QDir(folder.path()).mkdir("hilfe"));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(folder.filePath("bild.png")));
+        ASSERT_TRUE(image.save(folder.filePath("hilfe/bild.png")));
+        ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath("rohr")).constData(), 0600), 0);
         // Fonts and styles are loaded once, before the watch.
-        zeige(schreibe("# Warm {#100}\nText **fett** `Code` und [Verweis](#100).\n"));
+        showFile(writeManual("# Warm {#100}\nText **fett** `Code` und [Verweis](#100).\n"));
         viewer.browser()->grab();
     }
-    QString schreibe(const QString& inhalt) {
-        const QString pfad = ordner.filePath("hilfe/Zahlenreigen.hlp");
-        QFile datei(pfad);
-        EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(inhalt.toUtf8());
-        return pfad;
+    QString writeManual(const QString& content) {
+        const QString path = folder.filePath("hilfe/Zahlenreigen.hlp");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content.toUtf8());
+        return path;
     }
-    void zeige(const QString& pfad) { viewer.show(pfad.toStdString(), ui::kHelpFinder, 0); }
+    void showFile(const QString& path) { viewer.show(path.toStdString(), ui::kHelpFinder, 0); }
 
-    QTemporaryDir ordner;
+    QTemporaryDir folder;
     ui::QtHelpViewer viewer{programTexts::helpViewer()};
 };
 
 TEST_P(HelpFileNamingAResource, OpensNoFileButTheHelpFileAndShowsTheAltText) {
-    QString inhalt = QString::fromUtf8(GetParam().text)
-                         .replace("%1", ordner.path())
-                         .replace("%png", pngAsBase64());
-    inhalt = "# Erstes {#100}\nVorher.\n" + inhalt + "\nNachher.\n# Zweites {#110}\nEnde.\n";
-    const QString pfad = schreibe(inhalt);
-    const long vorher = peakKilobytes();
+    QString content = QString::fromUtf8(GetParam().text)
+                          .replace("%1", folder.path())
+                          .replace("%png", pngAsBase64());
+    content = "# Erstes {#100}\nVorher.\n" + content + "\nNachher.\n# Zweites {#110}\nEnde.\n";
+    const QString path = writeManual(content);
+    const long before = peakKilobytes();
 
-    openwatch::arm({pfad.toStdString()});
-    zeige(pfad);
+    openwatch::arm({path.toStdString()});
+    showFile(path);
     viewer.browser()->grab();
-    QString gezeigt;
-    bool bild = false;
+    QString shown;
+    bool image = false;
     // Every page laid out and painted, as a learner would see it.
-    for (int thema = 0; thema < 2; ++thema) {
-        emit viewer.browser()->anchorClicked(QUrl(QStringLiteral("#thema-%1").arg(thema)));
+    for (int topic = 0; topic < 2; ++topic) {
+        emit viewer.browser()->anchorClicked(QUrl(QStringLiteral("#thema-%1").arg(topic)));
         viewer.browser()->grab();
-        gezeigt += viewer.browser()->toPlainText();
-        bild = bild || hasImage(*viewer.browser()->document());
+        shown += viewer.browser()->toPlainText();
+        image = image || hasImage(*viewer.browser()->document());
     }
     viewer.searchField()->setText(QString::fromUtf8(GetParam().alt));
     viewer.window()->grab();
     QCoreApplication::processEvents();
-    const std::vector<std::string> geoeffnet = openwatch::disarm();
+    const std::vector<std::string> opened = openwatch::disarm();
 
-    std::string liste;
-    for (const std::string& pfadDraussen : geoeffnet)
-        liste += "\n  " + pfadDraussen;
-    EXPECT_TRUE(geoeffnet.empty()) << "opened outside the help file:" << liste;
-    EXPECT_FALSE(bild) << "an image reached the page";
-    EXPECT_TRUE(gezeigt.contains(QString::fromUtf8(GetParam().alt))) << gezeigt.toStdString();
-    EXPECT_TRUE(gezeigt.contains("Nachher.")) << "the text after the image is there";
+    std::string list;
+    for (const std::string& outsidePath : opened)
+        list += "\n  " + outsidePath;
+    EXPECT_TRUE(opened.empty()) << "opened outside the help file:" << list;
+    EXPECT_FALSE(image) << "an image reached the page";
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(GetParam().alt))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Nachher.")) << "the text after the image is there";
     EXPECT_FALSE(viewer.listedTopics()->rowCount() == 0 && *GetParam().alt != '\0')
         << "the search finds the alt text";
-    EXPECT_LT(peakKilobytes() - vorher, 64 * 1024) << "memory stays flat";
+    EXPECT_LT(peakKilobytes() - before, 64 * 1024) << "memory stays flat";
     EXPECT_TRUE(viewer.browser()
                     ->document()
                     ->resource(QTextDocument::ImageResource,
-                               QUrl::fromLocalFile(ordner.filePath("bild.png")))
+                               QUrl::fromLocalFile(folder.filePath("bild.png")))
                     .isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Images, HelpFileNamingAResource,
     ::testing::Values(
-        Bildfall{"AbsolutePath", "![Passwortdatei](/etc/passwd)", "Passwortdatei"},
-        Bildfall{"RelativePath", "![Bild daneben](bild.png)", "Bild daneben"},
-        Bildfall{"ParentFolder", "![Bild darüber](../bild.png)", "Bild darüber"},
-        Bildfall{"FileScheme", "![Bild per file](file://%1/bild.png)", "Bild per file"},
-        Bildfall{"DataScheme", "![Rotes Bild](data:image/png;base64,%png)", "Rotes Bild"},
-        Bildfall{"QrcScheme",
-                 "![Qt-Bild](qrc:/qt-project.org/styles/commonstyle/images/file-16.png)",
-                 "Qt-Bild"},
-        Bildfall{"Fifo", "![Rohr](%1/rohr)", "Rohr"},
-        Bildfall{"DevZero", "![Nullen](/dev/zero)", "Nullen"},
-        Bildfall{"ReferenceStyle", "![Verweisbild][bild]\n\n[bild]: %1/bild.png", "Verweisbild"},
-        Bildfall{"HtmlImage", "<img src=\"%1/bild.png\" alt=\"x\">", "<img src="},
-        Bildfall{"HtmlPicture", "<picture><source srcset=\"/dev/zero\"></picture>", "<picture>"},
-        Bildfall{"ImageInALink", "[![Verlinktes Bild](/dev/zero)](#110)", "Verlinktes Bild"},
-        Bildfall{"ImageInATable", "| a |\n|---|\n| ![Tabellenbild](/dev/zero) |", "Tabellenbild"},
-        Bildfall{"ImageInAList", "- ![Listenbild](%1/rohr)\n- zwei", "Listenbild"},
-        Bildfall{"EmptyAltText", "![](/dev/zero)", ""}),
+        ImageCase{"AbsolutePath", "![Passwortdatei](/etc/passwd)", "Passwortdatei"},
+        ImageCase{"RelativePath", "![Bild daneben](bild.png)", "Bild daneben"},
+        ImageCase{"ParentFolder", "![Bild darüber](../bild.png)", "Bild darüber"},
+        ImageCase{"FileScheme", "![Bild per file](file://%1/bild.png)", "Bild per file"},
+        ImageCase{"DataScheme", "![Rotes Bild](data:image/png;base64,%png)", "Rotes Bild"},
+        ImageCase{"QrcScheme",
+                  "![Qt-Bild](qrc:/qt-project.org/styles/commonstyle/images/file-16.png)",
+                  "Qt-Bild"},
+        ImageCase{"Fifo", "![Rohr](%1/rohr)", "Rohr"},
+        ImageCase{"DevZero", "![Nullen](/dev/zero)", "Nullen"},
+        ImageCase{"ReferenceStyle", "![Verweisbild][bild]\n\n[bild]: %1/bild.png", "Verweisbild"},
+        ImageCase{"HtmlImage", "<img src=\"%1/bild.png\" alt=\"x\">", "<img src="},
+        ImageCase{"HtmlPicture", "<picture><source srcset=\"/dev/zero\"></picture>", "<picture>"},
+        ImageCase{"ImageInALink", "[![Verlinktes Bild](/dev/zero)](#110)", "Verlinktes Bild"},
+        ImageCase{"ImageInATable", "| a |\n|---|\n| ![Tabellenbild](/dev/zero) |", "Tabellenbild"},
+        ImageCase{"ImageInAList", "- ![Listenbild](%1/rohr)\n- zwei", "Listenbild"},
+        ImageCase{"EmptyAltText", "![](/dev/zero)", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,127 +21,127 @@
 
 namespace {
 
-const char* const kKleinesHandbuch = "So ist die Datei gebaut: Themen mit # und {#Nummer}.\n"
-                                     "# Erstes {#100}\n"
-                                     "Bubblesort tauscht Nachbarn. Siehe [Zweites](#110).\n"
-                                     "```\n"
-                                     "# kein Thema, nur Code\n"
-                                     "```\n"
-                                     "# Zweites {#110}\n"
-                                     "Der Knopf **Warten** hält an. Zurück zu [Erstes](#100).\n"
-                                     "[nach draußen](https://example.org/) ![Bild](bild.png)\n"
-                                     "<b>kein HTML</b>\n"
-                                     "# Ohne Nummer\n"
-                                     "Ein Thema nur für die Liste, mit dem Wort Warten.\n";
+const char* const kSmallManual = "So ist die Datei gebaut: Themen mit # und {#Nummer}.\n"
+                                 "# Erstes {#100}\n"
+                                 "Bubblesort tauscht Nachbarn. Siehe [Zweites](#110).\n"
+                                 "```\n"
+                                 "# kein Thema, nur Code\n"
+                                 "```\n"
+                                 "# Zweites {#110}\n"
+                                 "Der Knopf **Warten** hält an. Zurück zu [Erstes](#100).\n"
+                                 "[nach draußen](https://example.org/) ![Bild](bild.png)\n"
+                                 "<b>kein HTML</b>\n"
+                                 "# Ohne Nummer\n"
+                                 "Ein Thema nur für die Liste, mit dem Wort Warten.\n";
 
 class HelpViewerTest : public zrtest::QtTest {
 protected:
-    QString schreibe(const QByteArray& inhalt) {
-        const QString pfad = ordner.filePath("Zahlenreigen.hlp");
-        QFile datei(pfad);
-        EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(inhalt);
-        return pfad;
+    QString writeManual(const QByteArray& content) {
+        const QString path = folder.filePath("Zahlenreigen.hlp");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        return path;
     }
-    void zeige(const QString& pfad, int befehl, std::int32_t kontext) {
-        viewer.show(pfad.toStdString(), befehl, kontext);
+    void showHelp(const QString& path, int command, std::int32_t context) {
+        viewer.show(path.toStdString(), command, context);
     }
     QString text() const { return viewer.browser()->toPlainText(); }
-    QString titel() const { return viewer.window()->windowTitle(); }
+    QString title() const { return viewer.window()->windowTitle(); }
     // Follows the link with this text, as a click on it does.
-    void klickeVerweis(const QString& verweis) {
-        QTextDocument* dokument = viewer.browser()->document();
-        for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next())
+    void clickLink(const QString& link) {
+        QTextDocument* document = viewer.browser()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment stueck = it.fragment();
-                if (stueck.charFormat().isAnchor() && stueck.text() == verweis) {
-                    emit viewer.browser()->anchorClicked(QUrl(stueck.charFormat().anchorHref()));
+                const QTextFragment fragment = it.fragment();
+                if (fragment.charFormat().isAnchor() && fragment.text() == link) {
+                    emit viewer.browser()->anchorClicked(QUrl(fragment.charFormat().anchorHref()));
                     return;
                 }
             }
-        ADD_FAILURE() << "no link " << verweis.toStdString();
+        ADD_FAILURE() << "no link " << link.toStdString();
     }
-    QStringList sichtbareThemen() const {
-        QStringList themen;
-        const QAbstractItemModel* liste = viewer.topicList()->model();
-        for (int row = 0; row < liste->rowCount(); ++row)
-            themen << liste->index(row, 0).data().toString();
-        return themen;
+    QStringList topicsInTheList() const {
+        QStringList topics;
+        const QAbstractItemModel* list = viewer.topicList()->model();
+        for (int row = 0; row < list->rowCount(); ++row)
+            topics << list->index(row, 0).data().toString();
+        return topics;
     }
 
-    QTemporaryDir ordner;
+    QTemporaryDir folder;
     ui::QtHelpViewer viewer{programTexts::helpViewer()};
 };
 
 TEST_F(HelpViewerTest, OpensTheTopicOfTheContextNumberInAWindowThatDoesNotBlock) {
-    const QString pfad = schreibe(kKleinesHandbuch);
-    zeige(pfad, ui::kHelpContext, 110);
+    const QString path = writeManual(kSmallManual);
+    showHelp(path, ui::kHelpContext, 110);
     EXPECT_TRUE(viewer.window()->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(title().endsWith("Zweites"));
     EXPECT_TRUE(text().startsWith("Zweites\n")) << text().toStdString();
     EXPECT_TRUE(text().contains("hält an"));
     EXPECT_FALSE(text().contains("{#110}"));
     EXPECT_FALSE(text().contains("Bubblesort tauscht"));
-    EXPECT_EQ(sichtbareThemen(), (QStringList{"Erstes", "Zweites", "Ohne Nummer"}))
+    EXPECT_EQ(topicsInTheList(), (QStringList{"Erstes", "Zweites", "Ohne Nummer"}))
         << "the heading inside the code block is no topic";
 
     // The same window again, for another topic.
-    QWidget* fenster = viewer.window();
-    zeige(pfad, ui::kHelpContext, 100);
-    EXPECT_EQ(viewer.window(), fenster);
+    QWidget* window = viewer.window();
+    showHelp(path, ui::kHelpContext, 100);
+    EXPECT_EQ(viewer.window(), window);
     EXPECT_TRUE(text().startsWith("Erstes\n"));
     EXPECT_TRUE(text().contains("# kein Thema, nur Code"));
 }
 
 TEST_F(HelpViewerTest, LinksLeadBetweenTopicsAndBackAndForwardRetraceThem) {
-    zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 100);
+    showHelp(writeManual(kSmallManual), ui::kHelpContext, 100);
     EXPECT_FALSE(viewer.backButton()->isEnabled());
-    klickeVerweis("Zweites");
-    EXPECT_TRUE(titel().endsWith("Zweites"));
-    klickeVerweis("Erstes");
-    EXPECT_TRUE(titel().endsWith("Erstes"));
+    clickLink("Zweites");
+    EXPECT_TRUE(title().endsWith("Zweites"));
+    clickLink("Erstes");
+    EXPECT_TRUE(title().endsWith("Erstes"));
 
     viewer.backButton()->click();
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(title().endsWith("Zweites"));
     viewer.backButton()->click();
-    EXPECT_TRUE(titel().endsWith("Erstes"));
+    EXPECT_TRUE(title().endsWith("Erstes"));
     EXPECT_FALSE(viewer.backButton()->isEnabled());
     viewer.forwardButton()->click();
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(title().endsWith("Zweites"));
     EXPECT_TRUE(viewer.forwardButton()->isEnabled());
 
     // A new way from the middle drops the old way forward.
-    klickeVerweis("Erstes");
+    clickLink("Erstes");
     EXPECT_FALSE(viewer.forwardButton()->isEnabled());
 
     // A topic opened from the program's menu goes on the same way; a changed file does not.
-    const QString pfad = ordner.filePath("Zahlenreigen.hlp");
-    zeige(pfad, ui::kHelpFinder, 100);
+    const QString path = folder.filePath("Zahlenreigen.hlp");
+    showHelp(path, ui::kHelpFinder, 100);
     viewer.backButton()->click();
-    EXPECT_TRUE(titel().endsWith("Erstes"));
-    schreibe(QByteArray(kKleinesHandbuch) + "# Neu {#300}\n");
-    zeige(pfad, ui::kHelpContext, 300);
+    EXPECT_TRUE(title().endsWith("Erstes"));
+    writeManual(QByteArray(kSmallManual) + "# Neu {#300}\n");
+    showHelp(path, ui::kHelpContext, 300);
     EXPECT_FALSE(viewer.backButton()->isEnabled());
 }
 
 TEST_F(HelpViewerTest, FollowsNoLinkOutLoadsNoImageAndShowsHtmlAsText) {
-    const QString pfad = schreibe(kKleinesHandbuch);
-    QImage bild(4, 4, QImage::Format_RGB32);
-    bild.fill(Qt::red);
-    ASSERT_TRUE(bild.save(ordner.filePath("bild.png")));
-    zeige(pfad, ui::kHelpContext, 110);
+    const QString path = writeManual(kSmallManual);
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(folder.filePath("bild.png")));
+    showHelp(path, ui::kHelpContext, 110);
 
-    klickeVerweis("nach draußen");
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    clickLink("nach draußen");
+    EXPECT_TRUE(title().endsWith("Zweites"));
     EXPECT_TRUE(viewer.statusLine()->text().contains("nicht ge\u00F6ffnet"));
-    emit viewer.browser()->anchorClicked(QUrl::fromLocalFile(pfad));
+    emit viewer.browser()->anchorClicked(QUrl::fromLocalFile(path));
     emit viewer.browser()->anchorClicked(QUrl("file:#100"));
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(title().endsWith("Zweites"));
 
     EXPECT_TRUE(viewer.browser()
                     ->loadResource(QTextDocument::ImageResource,
-                                   QUrl::fromLocalFile(ordner.filePath("bild.png")))
+                                   QUrl::fromLocalFile(folder.filePath("bild.png")))
                     .isNull());
     EXPECT_TRUE(viewer.browser()
                     ->document()
@@ -151,149 +151,152 @@ TEST_F(HelpViewerTest, FollowsNoLinkOutLoadsNoImageAndShowsHtmlAsText) {
 }
 
 TEST_F(HelpViewerTest, TheTopicListSearchesEveryTopicsTextAndOpensATopic) {
-    zeige(schreibe(kKleinesHandbuch), ui::kHelpFinder, 100);
-    EXPECT_TRUE(titel().endsWith("Inhaltsverzeichnis"));
+    showHelp(writeManual(kSmallManual), ui::kHelpFinder, 100);
+    EXPECT_TRUE(title().endsWith("Inhaltsverzeichnis"));
     EXPECT_TRUE(text().contains("Erstes"));
     EXPECT_TRUE(text().contains("Ohne Nummer"));
 
     // Found in the text as shown, whatever the case, and not in the markup around it.
     QTest::keyClicks(viewer.searchField(), "warten");
-    EXPECT_EQ(sichtbareThemen(), (QStringList{"Zweites", "Ohne Nummer"}));
+    EXPECT_EQ(topicsInTheList(), (QStringList{"Zweites", "Ohne Nummer"}));
     EXPECT_EQ(viewer.statusLine()->text(), "2 Themen enthalten \u201Ewarten\u201C.");
     QTest::keyClick(viewer.searchField(), Qt::Key_Return);
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(title().endsWith("Zweites"));
     EXPECT_EQ(viewer.browser()->textCursor().selectedText(), "Warten");
 
     viewer.searchField()->setText("**");
-    EXPECT_TRUE(sichtbareThemen().isEmpty());
+    EXPECT_TRUE(topicsInTheList().isEmpty());
     EXPECT_EQ(viewer.statusLine()->text(), "Kein Thema enth\u00E4lt \u201E**\u201C.");
     viewer.searchField()->clear();
-    EXPECT_EQ(sichtbareThemen().size(), 3);
+    EXPECT_EQ(topicsInTheList().size(), 3);
 
     // A topic without a number opens from the list.
-    QListView* liste = viewer.topicList();
-    const QModelIndex ohne = liste->model()->index(2, 0);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(ohne).center());
-    EXPECT_TRUE(titel().endsWith("Ohne Nummer"));
+    QListView* list = viewer.topicList();
+    const QModelIndex withoutNumber = list->model()->index(2, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(withoutNumber).center());
+    EXPECT_TRUE(title().endsWith("Ohne Nummer"));
     viewer.backButton()->click();
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(title().endsWith("Zweites"));
     viewer.backButton()->click();
-    EXPECT_TRUE(titel().endsWith("Inhaltsverzeichnis"));
+    EXPECT_TRUE(title().endsWith("Inhaltsverzeichnis"));
 }
 
-struct Fehlerfall {
+struct BadFileCase {
     const char* name;
     // Makes the bad file in the folder and gives its path.
-    std::function<QString(QTemporaryDir&)> mache;
-    int befehl;
-    std::int32_t kontext;
-    const char* meldung; // what the viewer says, as a pattern
-    bool themenliste;    // and shows the list of topics below it
+    std::function<QString(QTemporaryDir&)> make;
+    int command;
+    std::int32_t context;
+    const char* message; // what the viewer says, as a pattern
+    bool showsTopicList; // and shows the list of topics below it
 };
 
-void PrintTo(const Fehlerfall& fall, std::ostream* out) {
-    *out << fall.name;
+void PrintTo(const BadFileCase& given, std::ostream* out) {
+    *out << given.name;
 }
 
-QString datei(QTemporaryDir& ordner, const QByteArray& inhalt) {
-    const QString pfad = ordner.filePath("Zahlenreigen.hlp");
-    QFile f(pfad);
+QString manualIn(QTemporaryDir& folder, const QByteArray& content) {
+    const QString path = folder.filePath("Zahlenreigen.hlp");
+    QFile f(path);
     if (f.open(QIODevice::WriteOnly))
-        f.write(inhalt);
-    return pfad;
+        f.write(content);
+    return path;
 }
 
-class BadHelpInput : public HelpViewerTest, public ::testing::WithParamInterface<Fehlerfall> {};
+class BadHelpInput : public HelpViewerTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BadHelpInput, SaysWhatIsWrongInGermanInsideTheViewer) {
-    const Fehlerfall& fall = GetParam();
-    const QString pfad = fall.mache(ordner);
-    if (QFileInfo(pfad).isFile() && QFile(pfad).open(QIODevice::ReadOnly) &&
-        std::string(fall.name) == "Unreadable")
+    const BadFileCase& given = GetParam();
+    const QString path = given.make(folder);
+    if (QFileInfo(path).isFile() && QFile(path).open(QIODevice::ReadOnly) &&
+        std::string(given.name) == "Unreadable")
         GTEST_SKIP() << "whoever runs the tests may read any file";
-    zeige(pfad, fall.befehl, fall.kontext);
+    showHelp(path, given.command, given.context);
 
     EXPECT_TRUE(viewer.window()->isVisible());
-    const QRegularExpression meldung(
-        QString::fromUtf8(fall.meldung).replace("%1", QRegularExpression::escape(pfad)));
-    EXPECT_TRUE(meldung.match(text()).hasMatch()) << text().toStdString();
-    EXPECT_EQ(text().contains("Inhaltsverzeichnis"), fall.themenliste) << text().toStdString();
+    const QRegularExpression message(
+        QString::fromUtf8(given.message).replace("%1", QRegularExpression::escape(path)));
+    EXPECT_TRUE(message.match(text()).hasMatch()) << text().toStdString();
+    EXPECT_EQ(text().contains("Inhaltsverzeichnis"), given.showsTopicList) << text().toStdString();
     EXPECT_FALSE(viewer.backButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadHelpInput,
     ::testing::Values(
-        Fehlerfall{"Missing", [](QTemporaryDir& o) { return o.filePath("fehlt/Zahlenreigen.hlp"); },
-                   ui::kHelpContext, 100, "nicht gefunden:\\n%1\\n", false},
-        Fehlerfall{"AFolder",
-                   [](QTemporaryDir& o) {
-                       QDir(o.path()).mkdir("Zahlenreigen.hlp");
-                       return o.filePath("Zahlenreigen.hlp");
-                   },
-                   ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        BadFileCase{"Missing",
+                    [](QTemporaryDir& o) { return o.filePath("fehlt/Zahlenreigen.hlp"); },
+                    ui::kHelpContext, 100, "nicht gefunden:\\n%1\\n", false},
+        BadFileCase{"AFolder",
+                    [](QTemporaryDir& o) {
+                        QDir(o.path()).mkdir("Zahlenreigen.hlp");
+                        return o.filePath("Zahlenreigen.hlp");
+                    },
+                    ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
         // Opened, either would block or never end.
-        Fehlerfall{"AFifo",
-                   [](QTemporaryDir& o) {
-                       const QString pfad = o.filePath("Zahlenreigen.hlp");
-                       mkfifo(QFile::encodeName(pfad).constData(), 0600);
-                       return pfad;
-                   },
-                   ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
-        Fehlerfall{"DevZero", [](QTemporaryDir&) { return QStringLiteral("/dev/zero"); },
-                   ui::kHelpContext, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
-        Fehlerfall{"Unreadable",
-                   [](QTemporaryDir& o) {
-                       const QString pfad = datei(o, "# Erstes {#100}\n");
-                       QFile::setPermissions(pfad, QFileDevice::Permissions{});
-                       return pfad;
-                   },
-                   ui::kHelpContext, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
-        Fehlerfall{"Empty", [](QTemporaryDir& o) { return datei(o, ""); }, ui::kHelpContext, 100,
-                   "kein einziges Thema:\\n%1$", false},
-        Fehlerfall{"NoHeading",
-                   [](QTemporaryDir& o) { return datei(o, "Nur Text,\n## und keine Themen\n"); },
-                   ui::kHelpFinder, 0, "kein einziges Thema:\\n%1$", false},
-        Fehlerfall{"TooLarge",
-                   [](QTemporaryDir& o) {
-                       return datei(o, QByteArray("# Riesig {#100}\n") +
-                                           QByteArray(ui::HelpDocument::kMaximumBytes, 'x'));
-                   },
-                   ui::kHelpContext, 100, "zu gro\u00DF f\u00FCr eine Hilfedatei:\\n%1$", false},
-        Fehlerfall{"NoTopicOfThatNumber",
-                   [](QTemporaryDir& o) { return datei(o, kKleinesHandbuch); }, ui::kHelpContext,
-                   200, "^Zur Nummer 200 gibt es in der Hilfedatei kein Thema", true},
-        Fehlerfall{"NegativeNumber", [](QTemporaryDir& o) { return datei(o, kKleinesHandbuch); },
-                   ui::kHelpContext, -1, "^Zur Nummer -1 gibt es", true},
-        Fehlerfall{"UnknownCommand", [](QTemporaryDir& o) { return datei(o, kKleinesHandbuch); }, 3,
-                   100, "^Diesen Hilfebefehl \\(3\\) kennt die Hilfe nicht", true}),
+        BadFileCase{"AFifo",
+                    [](QTemporaryDir& o) {
+                        const QString path = o.filePath("Zahlenreigen.hlp");
+                        mkfifo(QFile::encodeName(path).constData(), 0600);
+                        return path;
+                    },
+                    ui::kHelpFinder, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        BadFileCase{"DevZero", [](QTemporaryDir&) { return QStringLiteral("/dev/zero"); },
+                    ui::kHelpContext, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        BadFileCase{"Unreadable",
+                    [](QTemporaryDir& o) {
+                        const QString path = manualIn(o, "# Erstes {#100}\n");
+                        QFile::setPermissions(path, QFileDevice::Permissions{});
+                        return path;
+                    },
+                    ui::kHelpContext, 100, "l\u00E4sst sich nicht lesen:\\n%1$", false},
+        BadFileCase{"Empty", [](QTemporaryDir& o) { return manualIn(o, ""); }, ui::kHelpContext,
+                    100, "kein einziges Thema:\\n%1$", false},
+        BadFileCase{
+            "NoHeading",
+            [](QTemporaryDir& o) { return manualIn(o, "Nur Text,\n## und keine Themen\n"); },
+            ui::kHelpFinder, 0, "kein einziges Thema:\\n%1$", false},
+        BadFileCase{"TooLarge",
+                    [](QTemporaryDir& o) {
+                        return manualIn(o, QByteArray("# Riesig {#100}\n") +
+                                               QByteArray(ui::HelpDocument::kMaximumBytes, 'x'));
+                    },
+                    ui::kHelpContext, 100, "zu gro\u00DF f\u00FCr eine Hilfedatei:\\n%1$", false},
+        BadFileCase{"NoTopicOfThatNumber",
+                    [](QTemporaryDir& o) { return manualIn(o, kSmallManual); }, ui::kHelpContext,
+                    200, "^Zur Nummer 200 gibt es in der Hilfedatei kein Thema", true},
+        BadFileCase{"NegativeNumber", [](QTemporaryDir& o) { return manualIn(o, kSmallManual); },
+                    ui::kHelpContext, -1, "^Zur Nummer -1 gibt es", true},
+        BadFileCase{"UnknownCommand", [](QTemporaryDir& o) { return manualIn(o, kSmallManual); }, 3,
+                    100, "^Diesen Hilfebefehl \\(3\\) kennt die Hilfe nicht", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The manual that lies beside the program: every topic of the menu is there, and every link
 // of it leads to a topic.
 TEST_F(HelpViewerTest, TheManualHasTheTopicsOfTheMenuAndNoDeadLink) {
-    const ui::HelpDocument handbuch = ui::HelpDocument::read(ZR_MANUAL);
-    ASSERT_EQ(handbuch.status(), ui::HelpDocument::Status::Read);
-    for (std::int32_t kontext : {100, 110, 200})
-        EXPECT_TRUE(handbuch.indexOf(kontext)) << kontext;
-    const QRegularExpression verweis(QStringLiteral("\\]\\(([^)]*)\\)"));
-    int verweise = 0;
-    for (const ui::HelpTopic& thema : handbuch.topics()) {
-        EXPECT_NE(thema.context, 0) << thema.title.toStdString();
-        for (auto it = verweis.globalMatch(thema.markdown); it.hasNext(); ++verweise) {
-            const QString ziel = it.next().captured(1);
-            EXPECT_TRUE(ziel.startsWith('#') && handbuch.indexOf(ziel.mid(1).toInt()))
-                << thema.title.toStdString() << ": " << ziel.toStdString();
+    const ui::HelpDocument manual = ui::HelpDocument::read(ZR_MANUAL);
+    ASSERT_EQ(manual.status(), ui::HelpDocument::Status::Read);
+    for (std::int32_t context : {100, 110, 200})
+        EXPECT_TRUE(manual.indexOf(context)) << context;
+    const QRegularExpression link(QStringLiteral("\\]\\(([^)]*)\\)"));
+    int links = 0;
+    for (const ui::HelpTopic& topic : manual.topics()) {
+        EXPECT_NE(topic.context, 0) << topic.title.toStdString();
+        for (auto it = link.globalMatch(topic.markdown); it.hasNext(); ++links) {
+            const QString target = it.next().captured(1);
+            EXPECT_TRUE(target.startsWith('#') && manual.indexOf(target.mid(1).toInt()))
+                << topic.title.toStdString() << ": " << target.toStdString();
         }
     }
-    EXPECT_GT(verweise, 5);
+    EXPECT_GT(links, 5);
 
-    zeige(ZR_MANUAL, ui::kHelpContext, 110);
-    EXPECT_TRUE(titel().endsWith("Das Programm"));
-    for (const char* wort : {"Grafikfenster", "Alternative 1", "Alternative 2", "Alte Werte",
+    showHelp(ZR_MANUAL, ui::kHelpContext, 110);
+    EXPECT_TRUE(title().endsWith("Das Programm"));
+    for (const char* word : {"Grafikfenster", "Alternative 1", "Alternative 2", "Alte Werte",
                              "langsam", "Warten", "Eingabe", "166749"})
-        EXPECT_TRUE(text().contains(wort)) << wort;
-    zeige(ZR_MANUAL, ui::kHelpContext, 200);
+        EXPECT_TRUE(text().contains(word)) << word;
+    showHelp(ZR_MANUAL, ui::kHelpContext, 200);
     EXPECT_TRUE(text().contains("2005"));
     EXPECT_TRUE(text().contains("Version"));
 }
@@ -301,102 +304,102 @@ TEST_F(HelpViewerTest, TheManualHasTheTopicsOfTheMenuAndNoDeadLink) {
 // A manual of many topics: the list holds them all, the contents page links the first ones
 // and says where the rest are, so the page is made at once whatever the length.
 TEST_F(HelpViewerTest, TheContentsOfALongManualLinkTheFirstTopicsAndTheListHoldsAll) {
-    QByteArray handbuch;
+    QByteArray manual;
     for (int i = 0; i < 1200; ++i)
-        handbuch += "# Thema " + QByteArray::number(i) + "\nText.\n";
-    zeige(schreibe(handbuch), ui::kHelpFinder, 0);
+        manual += "# Thema " + QByteArray::number(i) + "\nText.\n";
+    showHelp(writeManual(manual), ui::kHelpFinder, 0);
     EXPECT_EQ(viewer.topicList()->model()->rowCount(), 1200);
     EXPECT_TRUE(text().contains("Alle 1200 Themen stehen links in der Liste, hier die ersten 500:"))
         << text().left(200).toStdString();
     EXPECT_TRUE(text().endsWith("Thema 499"));
     EXPECT_FALSE(text().contains("Thema 500"));
-    klickeVerweis("Thema 499");
-    EXPECT_TRUE(titel().endsWith("Thema 499"));
+    clickLink("Thema 499");
+    EXPECT_TRUE(title().endsWith("Thema 499"));
     QTest::keyClicks(viewer.searchField(), "Thema 1199");
-    EXPECT_EQ(sichtbareThemen(), (QStringList{"Thema 1199"}));
+    EXPECT_EQ(topicsInTheList(), (QStringList{"Thema 1199"}));
 }
 
-struct ToterVerweis {
+struct DeadLink {
     const char* name;
-    const char* ziel;
-    const char* meldung;
+    const char* target;
+    const char* message;
 };
 
-void PrintTo(const ToterVerweis& fall, std::ostream* out) {
-    *out << fall.name;
+void PrintTo(const DeadLink& given, std::ostream* out) {
+    *out << given.name;
 }
 
-class LinkToNoTopic : public HelpViewerTest, public ::testing::WithParamInterface<ToterVerweis> {};
+class LinkToNoTopic : public HelpViewerTest, public ::testing::WithParamInterface<DeadLink> {};
 
 // A link inside the manual to a topic it lacks does not lead out of the manual.
 TEST_P(LinkToNoTopic, SaysTheManualHasNoSuchTopic) {
-    zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 110);
-    emit viewer.browser()->anchorClicked(QUrl(QString::fromUtf8(GetParam().ziel)));
-    EXPECT_EQ(viewer.statusLine()->text(), QString::fromUtf8(GetParam().meldung));
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    showHelp(writeManual(kSmallManual), ui::kHelpContext, 110);
+    emit viewer.browser()->anchorClicked(QUrl(QString::fromUtf8(GetParam().target)));
+    EXPECT_EQ(viewer.statusLine()->text(), QString::fromUtf8(GetParam().message));
+    EXPECT_TRUE(title().endsWith("Zweites"));
     EXPECT_FALSE(viewer.backButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkToNoTopic,
     ::testing::Values(
-        ToterVerweis{"UnknownNumber", "#999", "Das Handbuch hat kein Thema 999."},
-        ToterVerweis{"Zero", "#0", "Das Handbuch hat kein Thema 0."},
-        ToterVerweis{"Negative", "#-5", "Das Handbuch hat kein Thema -5."},
-        ToterVerweis{"BeyondInt32", "#4294967396", "Das Handbuch hat kein Thema 4294967396."},
-        ToterVerweis{"PlaceBeyondTheList", "#thema-99", "Das Handbuch hat kein Thema 99."},
-        ToterVerweis{"NamedAnchor", "#bubblesort",
-                     "Das Handbuch hat kein Thema \u201Ebubblesort\u201C."}),
+        DeadLink{"UnknownNumber", "#999", "Das Handbuch hat kein Thema 999."},
+        DeadLink{"Zero", "#0", "Das Handbuch hat kein Thema 0."},
+        DeadLink{"Negative", "#-5", "Das Handbuch hat kein Thema -5."},
+        DeadLink{"BeyondInt32", "#4294967396", "Das Handbuch hat kein Thema 4294967396."},
+        DeadLink{"PlaceBeyondTheList", "#thema-99", "Das Handbuch hat kein Thema 99."},
+        DeadLink{"NamedAnchor", "#bubblesort",
+                 "Das Handbuch hat kein Thema \u201Ebubblesort\u201C."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Esc puts the viewer away, wherever the focus is in it; the next help call brings it back.
 TEST_F(HelpViewerTest, EscClosesTheViewer) {
-    const QString pfad = schreibe(kKleinesHandbuch);
-    const std::vector<std::function<QWidget*()>> ziele{
+    const QString path = writeManual(kSmallManual);
+    const std::vector<std::function<QWidget*()>> targets{
         [&] { return static_cast<QWidget*>(viewer.searchField()); },
         [&] { return static_cast<QWidget*>(viewer.browser()); },
         [&] { return static_cast<QWidget*>(viewer.topicList()); }};
-    for (const auto& ziel : ziele) {
-        zeige(pfad, ui::kHelpFinder, 0);
+    for (const auto& target : targets) {
+        showHelp(path, ui::kHelpFinder, 0);
         ASSERT_TRUE(viewer.window()->isVisible());
         QApplication::setActiveWindow(viewer.window());
-        ziel()->setFocus();
-        QTest::keyClick(ziel(), Qt::Key_Escape);
-        EXPECT_FALSE(viewer.window()->isVisible()) << ziel()->metaObject()->className();
+        target()->setFocus();
+        QTest::keyClick(target(), Qt::Key_Escape);
+        EXPECT_FALSE(viewer.window()->isVisible()) << target()->metaObject()->className();
     }
-    zeige(pfad, ui::kHelpContext, 110);
+    showHelp(path, ui::kHelpContext, 110);
     EXPECT_TRUE(viewer.window()->isVisible());
-    EXPECT_TRUE(titel().endsWith("Zweites"));
+    EXPECT_TRUE(title().endsWith("Zweites"));
 }
 
 // Nobody else hands the keyboard back where no window manager runs: the window the manual was
 // opened from takes it again, so the next key goes where the learner left off.
 TEST_F(HelpViewerTest, EscGivesTheKeyboardBackToTheWindowItWasOpenedFrom) {
-    QWidget fenster;
-    fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
-    zeige(schreibe(kKleinesHandbuch), ui::kHelpFinder, 0);
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    showHelp(writeManual(kSmallManual), ui::kHelpFinder, 0);
     ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.window()));
     QTest::keyClick(viewer.searchField(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
-    EXPECT_EQ(QApplication::activeWindow(), &fenster);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
 }
 
 // The search of the list finds the word the German way and marks it in the topic it opens.
 TEST_F(HelpViewerTest, TheSearchFindsGroessteForGROESSTEAndMarksIt) {
-    zeige(schreibe("# Eins {#100}\nNichts.\n# Zwei {#110}\nDie gr\u00F6\u00DFte Zahl.\n"),
-          ui::kHelpFinder, 0);
+    showHelp(writeManual("# Eins {#100}\nNichts.\n# Zwei {#110}\nDie gr\u00F6\u00DFte Zahl.\n"),
+             ui::kHelpFinder, 0);
     QTest::keyClicks(viewer.searchField(), "GR\u00D6SSTE");
-    EXPECT_EQ(sichtbareThemen(), (QStringList{"Zwei"}));
+    EXPECT_EQ(topicsInTheList(), (QStringList{"Zwei"}));
     QTest::keyClick(viewer.searchField(), Qt::Key_Return);
-    EXPECT_TRUE(titel().endsWith("Zwei"));
+    EXPECT_TRUE(title().endsWith("Zwei"));
     EXPECT_EQ(viewer.browser()->textCursor().selectedText(), "gr\u00F6\u00DFte");
 }
 
 // The program's end closes the viewer with every other window.
 TEST_F(HelpViewerTest, ClosesWhenTheProgramEnds) {
-    zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 100);
+    showHelp(writeManual(kSmallManual), ui::kHelpContext, 100);
     ASSERT_TRUE(viewer.window()->isVisible());
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();

@@ -154,8 +154,8 @@ TEST_F(ProgramOnScreen, TheKeyboardAloneReachesTheGraphWindowAndComesBack) {
 
     // Every window that shows takes the keyboard: no click, no focus given by hand.
     screen.press("g", true);
-    const auto grafik = screen.waitForWindow("Bubblesort grafisch");
-    ASSERT_NE(grafik, 0u) << "\"&Grafische Demo\" did not open the graph window";
+    const auto graph = screen.waitForWindow("Bubblesort grafisch");
+    ASSERT_NE(graph, 0u) << "\"&Grafische Demo\" did not open the graph window";
     EXPECT_FALSE(screen.isShowing("Bubblesort (Demo)"));
     // On its first showing "&Ok" has the focus.
     screen.press("space");
@@ -164,7 +164,7 @@ TEST_F(ProgramOnScreen, TheKeyboardAloneReachesTheGraphWindowAndComesBack) {
     EXPECT_FALSE(screen.isShowing("Bubblesort grafisch"));
 
     screen.press("g", true);
-    ASSERT_EQ(screen.waitForWindow("Bubblesort grafisch"), grafik);
+    ASSERT_EQ(screen.waitForWindow("Bubblesort grafisch"), graph);
     screen.press("o", true);
     ASSERT_EQ(screen.waitForWindow("Bubblesort (Demo)"), window)
         << "\"&Ok\" did not bring the sorting window back";

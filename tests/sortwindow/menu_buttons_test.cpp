@@ -1,7 +1,7 @@
 // The menu entries that stand for push buttons: each presses its button, and "&Neu" and
 // "&Sortieren" are locked and released with their buttons.
 #include "module/modzahlenreigen.h"
-#include "sortierfenster.h"
+#include "sorting_window.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -11,11 +11,11 @@ using namespace modZahlenreigen;
 namespace {
 
 // Each entry and its button are usable alike.
-struct Freigabe {
-    bool neu, neuEintrag, sortieren, sortierenEintrag, ende, beendenEintrag;
+struct States {
+    bool neu, neuEntry, sortieren, sortierenEntry, ende, beendenEntry;
 };
 
-Freigabe freigabe(const frmZahlenreigen& f) {
+States statesOf(const frmZahlenreigen& f) {
     return {f.cmdNeu.enabled(),  f.menDatenNeu.enabled(),
             f.cmdSort.enabled(), f.menDatenSortieren.enabled(),
             f.cmdEnde.enabled(), f.menProgrammBeenden.enabled()};
@@ -23,41 +23,41 @@ Freigabe freigabe(const frmZahlenreigen& f) {
 
 } // namespace
 
-class MenuButtons : public Sortierfenster {
+class MenuButtons : public SortingWindow {
 protected:
-    void SetUp() override { starte("6"); }
+    void SetUp() override { start("6"); }
 
-    void erwarteGepaart(const char* wann) {
-        SCOPED_TRACE(wann);
-        const Freigabe f = freigabe(*form);
-        EXPECT_EQ(f.neuEintrag, f.neu);
-        EXPECT_EQ(f.sortierenEintrag, f.sortieren);
+    void expectPaired(const char* when) {
+        SCOPED_TRACE(when);
+        const States f = statesOf(*form);
+        EXPECT_EQ(f.neuEntry, f.neu);
+        EXPECT_EQ(f.sortierenEntry, f.sortieren);
         EXPECT_TRUE(f.ende);
-        EXPECT_TRUE(f.beendenEintrag);
+        EXPECT_TRUE(f.beendenEntry);
     }
 };
 
 TEST_F(MenuButtons, EntriesAreLockedAndReleasedWithTheirButtons) {
-    erwarteGepaart("after start-up");
+    expectPaired("after start-up");
     EXPECT_TRUE(form->menDatenSortieren.enabled());
 
-    bool waehrendGeprueft = false;
+    bool checkedDuring = false;
     platform.atYield(platform.yields() + 200, [&] {
-        erwarteGepaart("while the sort runs");
+        expectPaired("while the sort runs");
         EXPECT_FALSE(form->menDatenSortieren.enabled());
         EXPECT_FALSE(form->menDatenNeu.enabled());
-        waehrendGeprueft = true;
+        checkedDuring = true;
     });
-    klicke(form->menDatenSortieren);
-    EXPECT_TRUE(waehrendGeprueft);
-    erwarteGepaart("after the sort");
+    click(form->menDatenSortieren);
+    EXPECT_TRUE(checkedDuring);
+    expectPaired("after the sort");
     EXPECT_TRUE(form->menDatenNeu.enabled());
     EXPECT_FALSE(form->menDatenSortieren.enabled());
 
-    neueDaten("7");
-    erwarteGepaart("new data, not yet confirmed");
-    klicke(form->cmdOk);
-    erwarteGepaart("new data confirmed");
+    pressNeueDaten("7");
+    expectPaired("new data, not yet confirmed");
+    click(form->cmdOk);
+    expectPaired("new data confirmed");
     EXPECT_TRUE(form->menDatenSortieren.enabled());
 }
 
@@ -65,30 +65,30 @@ TEST_F(MenuButtons, EntriesAreLockedAndReleasedWithTheirButtons) {
 // sort; the sort goes on to its end with the row it had.
 TEST_F(MenuButtons, LockedEntriesRunNothingWhileASortRuns) {
     const std::size_t prompts = platform.prompts().size();
-    long yieldsDerKlicks = -1;
+    long yieldsOfTheClicks = -1;
     platform.atYield(platform.yields() + 400, [&] {
-        const long vorher = platform.yields();
+        const long before = platform.yields();
         form->menDatenNeu.learnerClick();
         form->menDatenSortieren.learnerClick();
-        yieldsDerKlicks = platform.yields() - vorher;
+        yieldsOfTheClicks = platform.yields() - before;
     });
-    auto erwartet = beschriftungen();
-    std::sort(erwartet.begin(), erwartet.end());
-    klicke(form->cmdSort);
+    auto expected = captions();
+    std::sort(expected.begin(), expected.end());
+    click(form->cmdSort);
 
-    EXPECT_EQ(yieldsDerKlicks, 0);
+    EXPECT_EQ(yieldsOfTheClicks, 0);
     EXPECT_EQ(platform.prompts().size(), prompts);
     EXPECT_EQ(Anzahl, 6);
-    EXPECT_EQ(beschriftungen(), erwartet);
+    EXPECT_EQ(captions(), expected);
     EXPECT_EQ(form->lblInfo.caption(), "Sortieren beendet");
 }
 
 TEST_F(MenuButtons, NeuAsksForTheCountAndBuildsTheRow) {
-    neueDaten("9");
-    klicke(form->cmdOk);
+    pressNeueDaten("9");
+    click(form->cmdOk);
     platform.answerInputBox("8");
-    klicke(form->menDatenNeu);
-    EXPECT_EQ(platform.prompts().size(), 3u);
+    click(form->menDatenNeu);
+    ASSERT_EQ(platform.prompts().size(), 3u);
     EXPECT_EQ(platform.prompts().back().title, "Festlegung");
     EXPECT_EQ(Anzahl, 8);
     EXPECT_TRUE(form->fraEingabe.visible());
@@ -96,15 +96,15 @@ TEST_F(MenuButtons, NeuAsksForTheCountAndBuildsTheRow) {
 }
 
 TEST_F(MenuButtons, SortierenSortsTheRow) {
-    auto erwartet = beschriftungen();
-    std::sort(erwartet.begin(), erwartet.end());
-    klicke(form->menDatenSortieren);
-    EXPECT_EQ(beschriftungen(), erwartet);
+    auto expected = captions();
+    std::sort(expected.begin(), expected.end());
+    click(form->menDatenSortieren);
+    EXPECT_EQ(captions(), expected);
     EXPECT_EQ(form->lblInfo.caption(), "Sortieren beendet");
 }
 
 TEST_F(MenuButtons, BeendenEndsTheProgram) {
-    klicke(form->menProgrammBeenden);
+    click(form->menProgrammBeenden);
     EXPECT_TRUE(platform.ended());
     EXPECT_TRUE(platform.quitRequested());
     EXPECT_FALSE(form->visible());

@@ -1,6 +1,6 @@
 // The mode controls and the sub-menu "Sortier-&Modus": three separate records of recursion
 // (the box, the field and the mark of "&Rekursiv") that the chains of reactions keep apart.
-#include "sort_protokoll.h"
+#include "record.h"
 
 #include <gmock/gmock.h>
 #include <ostream>
@@ -11,201 +11,197 @@ using ::testing::ElementsAre;
 
 namespace {
 
-enum class Schritt {
-    WaehleOptimiert,
-    WaehleNormal,
-    Kasten, // a click on the box, checking or clearing it
-    MenueNormal,
-    MenueOptimiert,
-    MenueRekursiv,
+enum class Action {
+    SelectOptimiert,
+    SelectNormal,
+    Box, // a click on the box, checking or clearing it
+    MenuNormal,
+    MenuOptimiert,
+    MenuRekursiv,
     Sortieren,
 };
 
 // The mode state as the learner sees it, and the field that reaches the sort.
-struct Modusstand {
-    std::string gewaehlt; // "normal", "optimiert" or "keine"
-    bool kastenGesetzt;   // the box reads 1
-    bool kastenSichtbar;
-    bool optimiertFrei; // "optimiert" enabled
-    bool rekursiv;      // the field Rekursiv
-    std::string marken; // "&Normal", "&Optimiert", "&Rekursiv": x checked, - not
-    bool eintragRekursivFrei;
-    bool tauschSichtbar;
-    bool operator==(const Modusstand&) const = default;
+struct ModeState {
+    std::string selected; // "normal", "optimiert" or "keine"
+    bool boxChecked;      // the box reads 1
+    bool boxShown;
+    bool optimiertEnabled; // "optimiert" enabled
+    bool rekursiv;         // the field Rekursiv
+    std::string marks;     // "&Normal", "&Optimiert", "&Rekursiv": x checked, - not
+    bool rekursivEntryEnabled;
+    bool tauschShown;
+    bool operator==(const ModeState&) const = default;
 };
 
-void PrintTo(const Modusstand& s, std::ostream* out) {
-    *out << s.gewaehlt << ", box " << (s.kastenGesetzt ? "checked" : "unchecked")
-         << (s.kastenSichtbar ? " shown" : " hidden") << ", optimiert "
-         << (s.optimiertFrei ? "enabled" : "disabled") << ", Rekursiv "
-         << (s.rekursiv ? "true" : "false") << ", marks " << s.marken << ", entry Rekursiv "
-         << (s.eintragRekursivFrei ? "enabled" : "disabled") << ", lblTausch "
-         << (s.tauschSichtbar ? "shown" : "hidden");
+void PrintTo(const ModeState& s, std::ostream* out) {
+    *out << s.selected << ", box " << (s.boxChecked ? "checked" : "unchecked")
+         << (s.boxShown ? " shown" : " hidden") << ", optimiert "
+         << (s.optimiertEnabled ? "enabled" : "disabled") << ", Rekursiv "
+         << (s.rekursiv ? "true" : "false") << ", marks " << s.marks << ", entry Rekursiv "
+         << (s.rekursivEntryEnabled ? "enabled" : "disabled") << ", lblTausch "
+         << (s.tauschShown ? "shown" : "hidden");
 }
 
-struct Modusfall {
+struct ModeCase {
     const char* name;
-    std::vector<Schritt> schritte;
-    Modusstand erwartet;
+    std::vector<Action> actions;
+    ModeState expected;
 };
 
-void PrintTo(const Modusfall& fall, std::ostream* out) {
-    *out << fall.name;
+void PrintTo(const ModeCase& given, std::ostream* out) {
+    *out << given.name;
 }
 
-using S = Schritt;
-constexpr bool ja = true, nein = false;
+using A = Action;
+constexpr bool yes = true, no = false;
 
 // From the start state; each row a telling sequence of the learner's clicks.
-const Modusfall kModusTabelle[] = {
-    {"Start", {}, {"normal", nein, ja, ja, nein, "x--", ja, nein}},
-    {"SelectOptimiert", {S::WaehleOptimiert}, {"optimiert", nein, nein, ja, nein, "-x-", ja, ja}},
+const ModeCase kModeTable[] = {
+    {"Start", {}, {"normal", no, yes, yes, no, "x--", yes, no}},
+    {"SelectOptimiert", {A::SelectOptimiert}, {"optimiert", no, no, yes, no, "-x-", yes, yes}},
     {"SelectOptimiertSelectNormal",
-     {S::WaehleOptimiert, S::WaehleNormal},
-     {"normal", nein, ja, ja, nein, "x--", ja, nein}},
-    {"Check", {S::Kasten}, {"normal", ja, ja, nein, ja, "x--", ja, nein}},
-    {"CheckSort", {S::Kasten, S::Sortieren}, {"normal", ja, ja, ja, ja, "x--", ja, nein}},
-    {"CheckUncheck", {S::Kasten, S::Kasten}, {"normal", nein, ja, ja, nein, "x--", ja, nein}},
-    {"MenuNormal", {S::MenueNormal}, {"optimiert", nein, nein, ja, nein, "-x-", nein, ja}},
-    {"MenuOptimiert", {S::MenueOptimiert}, {"optimiert", nein, nein, ja, nein, "-x-", nein, ja}},
+     {A::SelectOptimiert, A::SelectNormal},
+     {"normal", no, yes, yes, no, "x--", yes, no}},
+    {"Check", {A::Box}, {"normal", yes, yes, no, yes, "x--", yes, no}},
+    {"CheckSort", {A::Box, A::Sortieren}, {"normal", yes, yes, yes, yes, "x--", yes, no}},
+    {"CheckUncheck", {A::Box, A::Box}, {"normal", no, yes, yes, no, "x--", yes, no}},
+    {"MenuNormal", {A::MenuNormal}, {"optimiert", no, no, yes, no, "-x-", no, yes}},
+    {"MenuOptimiert", {A::MenuOptimiert}, {"optimiert", no, no, yes, no, "-x-", no, yes}},
     {"MenuNormalMenuNormal",
-     {S::MenueNormal, S::MenueNormal},
-     {"normal", nein, ja, ja, nein, "x--", ja, nein}},
+     {A::MenuNormal, A::MenuNormal},
+     {"normal", no, yes, yes, no, "x--", yes, no}},
     {"MenuOptimiertSelectNormal",
-     {S::MenueOptimiert, S::WaehleNormal},
-     {"normal", nein, ja, ja, nein, "x--", nein, nein}},
-    {"MenuRekursiv", {S::MenueRekursiv}, {"normal", ja, ja, nein, ja, "x-x", ja, nein}},
+     {A::MenuOptimiert, A::SelectNormal},
+     {"normal", no, yes, yes, no, "x--", no, no}},
+    {"MenuRekursiv", {A::MenuRekursiv}, {"normal", yes, yes, no, yes, "x-x", yes, no}},
     {"MenuRekursivMenuRekursiv",
-     {S::MenueRekursiv, S::MenueRekursiv},
-     {"normal", nein, ja, ja, nein, "x--", ja, nein}},
+     {A::MenuRekursiv, A::MenuRekursiv},
+     {"normal", no, yes, yes, no, "x--", yes, no}},
     {"MenuRekursivUncheck",
-     {S::MenueRekursiv, S::Kasten},
-     {"normal", nein, ja, ja, nein, "x-x", ja, nein}},
+     {A::MenuRekursiv, A::Box},
+     {"normal", no, yes, yes, no, "x-x", yes, no}},
     {"MenuRekursivMenuNormal",
-     {S::MenueRekursiv, S::MenueNormal},
-     {"optimiert", nein, nein, ja, nein, "-xx", nein, ja}},
+     {A::MenuRekursiv, A::MenuNormal},
+     {"optimiert", no, no, yes, no, "-xx", no, yes}},
     {"MenuRekursivMenuOptimiert",
-     {S::MenueRekursiv, S::MenueOptimiert},
-     {"optimiert", nein, nein, ja, nein, "-x-", nein, ja}},
-    {"CheckMenuRekursiv",
-     {S::Kasten, S::MenueRekursiv},
-     {"normal", ja, ja, nein, ja, "x-x", ja, nein}},
-    {"CheckMenuNormal",
-     {S::Kasten, S::MenueNormal},
-     {"optimiert", nein, nein, ja, nein, "-x-", nein, ja}},
+     {A::MenuRekursiv, A::MenuOptimiert},
+     {"optimiert", no, no, yes, no, "-x-", no, yes}},
+    {"CheckMenuRekursiv", {A::Box, A::MenuRekursiv}, {"normal", yes, yes, no, yes, "x-x", yes, no}},
+    {"CheckMenuNormal", {A::Box, A::MenuNormal}, {"optimiert", no, no, yes, no, "-x-", no, yes}},
     {"SelectOptimiertMenuRekursiv",
-     {S::WaehleOptimiert, S::MenueRekursiv},
-     {"normal", nein, ja, nein, ja, "x-x", ja, nein}},
+     {A::SelectOptimiert, A::MenuRekursiv},
+     {"normal", no, yes, no, yes, "x-x", yes, no}},
     {"SelectOptimiertMenuRekursivSort",
-     {S::WaehleOptimiert, S::MenueRekursiv, S::Sortieren},
-     {"normal", nein, ja, ja, ja, "x-x", ja, nein}},
+     {A::SelectOptimiert, A::MenuRekursiv, A::Sortieren},
+     {"normal", no, yes, yes, yes, "x-x", yes, no}},
     {"SelectOptimiertMenuNormal",
-     {S::WaehleOptimiert, S::MenueNormal},
-     {"normal", nein, ja, ja, nein, "x--", ja, nein}},
+     {A::SelectOptimiert, A::MenuNormal},
+     {"normal", no, yes, yes, no, "x--", yes, no}},
 };
 
 } // namespace
 
-class Modes : public Sortierfenster {
+class Modes : public SortingWindow {
 protected:
-    void SetUp() override { starte("6"); }
+    void SetUp() override { start("6"); }
 
-    void tue(Schritt schritt) {
+    void apply(Action action) {
         frmZahlenreigen& f = *form;
-        switch (schritt) {
-        case Schritt::WaehleOptimiert:
-            klicke(f.optOptimiert);
+        switch (action) {
+        case Action::SelectOptimiert:
+            click(f.optOptimiert);
             break;
-        case Schritt::WaehleNormal:
-            klicke(f.optNormal);
+        case Action::SelectNormal:
+            click(f.optNormal);
             break;
-        case Schritt::Kasten:
-            klicke(f.chkRekursiv);
+        case Action::Box:
+            click(f.chkRekursiv);
             break;
-        case Schritt::MenueNormal:
-            klicke(f.menDatenSortmodusNormal);
+        case Action::MenuNormal:
+            click(f.menDatenSortmodusNormal);
             break;
-        case Schritt::MenueOptimiert:
-            klicke(f.menDatenSortmodusOptimiert);
+        case Action::MenuOptimiert:
+            click(f.menDatenSortmodusOptimiert);
             break;
-        case Schritt::MenueRekursiv:
-            klicke(f.menDatenSortmodusRekursiv);
+        case Action::MenuRekursiv:
+            click(f.menDatenSortmodusRekursiv);
             break;
-        case Schritt::Sortieren:
-            klicke(f.cmdSort);
+        case Action::Sortieren:
+            click(f.cmdSort);
             ASSERT_EQ(f.lblInfo.caption(), "Sortieren beendet");
             break;
         }
     }
 
-    Modusstand stand() const {
+    ModeState state() const {
         const frmZahlenreigen& f = *form;
-        const auto marke = [](const ui::MenuEntry& entry) { return entry.checked() ? 'x' : '-'; };
+        const auto mark = [](const ui::MenuEntry& entry) { return entry.checked() ? 'x' : '-'; };
         return {f.optNormal.value() ? (f.optOptimiert.value() ? "beide" : "normal")
                                     : (f.optOptimiert.value() ? "optimiert" : "keine"),
                 f.chkRekursiv.value() == ui::CheckBox::Checked,
                 f.chkRekursiv.visible(),
                 f.optOptimiert.enabled(),
                 f.Rekursiv,
-                {marke(f.menDatenSortmodusNormal), marke(f.menDatenSortmodusOptimiert),
-                 marke(f.menDatenSortmodusRekursiv)},
+                {mark(f.menDatenSortmodusNormal), mark(f.menDatenSortmodusOptimiert),
+                 mark(f.menDatenSortmodusRekursiv)},
                 f.menDatenSortmodusRekursiv.enabled(),
                 f.lblTausch.visible()};
     }
 };
 
-class ModeTable : public Modes, public ::testing::WithParamInterface<Modusfall> {};
+class ModeTable : public Modes, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(ModeTable, LeavesTheModeStateOfTheTable) {
-    for (Schritt schritt : GetParam().schritte)
-        tue(schritt);
-    EXPECT_EQ(stand(), GetParam().erwartet);
+    for (Action action : GetParam().actions)
+        apply(action);
+    EXPECT_EQ(state(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromTheStart, ModeTable, ::testing::ValuesIn(kModusTabelle),
+INSTANTIATE_TEST_SUITE_P(FromTheStart, ModeTable, ::testing::ValuesIn(kModeTable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // "&Rekursiv" chosen in the menu while "optimiert" is selected: the box's reaction runs again
 // inside itself, and the outer one has the last word on "optimiert" and on Rekursiv.
 TEST_F(Modes, RekursivFromTheMenuInOptimisedModeRunsTheWorkedChain) {
-    klicke(form->optOptimiert);
-    Protokoll protokoll(platform);
-    klicke(form->menDatenSortmodusRekursiv);
+    click(form->optOptimiert);
+    Record record(platform);
+    click(form->menDatenSortmodusRekursiv);
 
     // The writes of the mode controls, the marks and the swap-state panel, in order.
     EXPECT_THAT(
-        protokoll.nur({"men", "chkRekursiv.", "optOptimiert.", "optNormal.", "lblTausch.Visible"}),
+        record.only({"men", "chkRekursiv.", "optOptimiert.", "optNormal.", "lblTausch.Visible"}),
         ElementsAre("menDatenSortmodusRekursiv.Checked=1", "chkRekursiv.Value=1",
                     "optOptimiert.Value=0", "optNormal.Value=1", "lblTausch.Visible=0",
                     "menDatenSortmodusNormal.Checked=1", "menDatenSortmodusOptimiert.Checked=0",
                     "chkRekursiv.Value=0", "optOptimiert.Enabled=1", "chkRekursiv.Visible=1",
                     "optOptimiert.Enabled=0"));
-    EXPECT_EQ(stand(), (Modusstand{"normal", nein, ja, nein, ja, "x-x", ja, nein}));
+    EXPECT_EQ(state(), (ModeState{"normal", no, yes, no, yes, "x-x", yes, no}));
 }
 
 // Whichever entry is checked, each click on either switches the mode, and the marks always
 // show the one selected option.
 TEST_F(Modes, EachModeEntrySwitchesOnEveryClick) {
-    const std::vector<Schritt> klicks{S::MenueNormal,    S::MenueNormal, S::MenueOptimiert,
-                                      S::MenueOptimiert, S::MenueNormal, S::MenueOptimiert};
-    std::vector<std::string> gewaehlt;
-    for (Schritt schritt : klicks) {
-        tue(schritt);
-        const Modusstand s = stand();
-        gewaehlt.push_back(s.gewaehlt);
-        EXPECT_EQ(s.marken.substr(0, 2), s.gewaehlt == "normal" ? "x-" : "-x");
+    const std::vector<Action> clicks{A::MenuNormal,    A::MenuNormal, A::MenuOptimiert,
+                                     A::MenuOptimiert, A::MenuNormal, A::MenuOptimiert};
+    std::vector<std::string> selected;
+    for (Action action : clicks) {
+        apply(action);
+        const ModeState s = state();
+        selected.push_back(s.selected);
+        EXPECT_EQ(s.marks.substr(0, 2), s.selected == "normal" ? "x-" : "-x");
     }
-    EXPECT_THAT(gewaehlt,
+    EXPECT_THAT(selected,
                 ElementsAre("optimiert", "normal", "optimiert", "normal", "optimiert", "normal"));
 }
 
 // The menu's recursive mark reaches the sort only through the box: the passes run by
 // recursion, and the sort's result is the same.
 TEST_F(Modes, RekursivFromTheMenuSortsTheRow) {
-    klicke(form->menDatenSortmodusRekursiv);
+    click(form->menDatenSortmodusRekursiv);
     EXPECT_TRUE(form->Rekursiv);
-    klicke(form->menDatenSortieren);
+    click(form->menDatenSortieren);
     EXPECT_EQ(form->lblInfo.caption(), "Sortieren beendet");
-    const auto zeile = beschriftungen();
-    EXPECT_TRUE(std::is_sorted(zeile.begin(), zeile.end()));
+    const auto row = captions();
+    EXPECT_TRUE(std::is_sorted(row.begin(), row.end()));
 }

@@ -1,5 +1,5 @@
 #include "module/modzahlenreigen.h"
-#include "sort_protokoll.h"
+#include "record.h"
 #include "sortwindow/farben.h"
 
 #include <algorithm>
@@ -17,13 +17,13 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-const char* name(Modus modus) {
-    switch (modus) {
-    case Modus::Normal:
+const char* name(Mode mode) {
+    switch (mode) {
+    case Mode::Normal:
         return "Normal";
-    case Modus::Rekursiv:
+    case Mode::Rekursiv:
         return "Rekursiv";
-    case Modus::Optimiert:
+    case Mode::Optimiert:
         return "Optimiert";
     }
     return "";
@@ -31,112 +31,109 @@ const char* name(Modus modus) {
 
 // The bounds of the passes, read from where each pass put the banner: at cell k + 1. The
 // end marking puts it at cell 1 once more, last.
-std::vector<int> passGrenzen(const Protokoll& protokoll) {
-    std::vector<int> grenzen;
-    for (const std::string& eintrag : protokoll.nur({"lblSortiert.Left="})) {
-        const float links = std::stof(eintrag.substr(std::string("lblSortiert.Left=").size()));
-        grenzen.push_back(static_cast<int>(std::lround((links - 30) / 1245)));
+std::vector<int> passBounds(const Record& record) {
+    std::vector<int> bounds;
+    for (const std::string& entry : record.only({"lblSortiert.Left="})) {
+        const float left = std::stof(entry.substr(std::string("lblSortiert.Left=").size()));
+        bounds.push_back(static_cast<int>(std::lround((left - 30) / 1245)));
     }
-    return grenzen;
+    return bounds;
 }
 
 } // namespace
 
-class Drivers : public Sortierfenster {
+class Drivers : public SortingWindow {
 protected:
-    void SetUp() override { starte("6"); }
+    void SetUp() override { start("6"); }
 
-    void waehle(Modus modus) {
-        if (modus == Modus::Rekursiv)
+    void selectMode(Mode mode) {
+        if (mode == Mode::Rekursiv)
             form->Rekursiv = true;
-        if (modus == Modus::Optimiert)
+        if (mode == Mode::Optimiert)
             form->optOptimiert.setValue(true);
     }
 
-    void sortiere() { klicke(form->cmdSort); }
+    void sortRow() { click(form->cmdSort); }
 };
 
-struct Passfall {
+struct PassCase {
     const char* name;
-    std::vector<std::string> zeile;
-    Modus modus;
-    std::vector<int> grenzen; // of the passes, then 0 for the end marking
+    std::vector<std::string> row;
+    Mode mode;
+    std::vector<int> bounds; // of the passes, then 0 for the end marking
 };
 
-class DriverPasses : public Drivers, public ::testing::WithParamInterface<Passfall> {};
+class DriverPasses : public Drivers, public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(DriverPasses, RunThePassesOfTheModeAndSortTheRow) {
-    const Passfall& fall = GetParam();
-    setzeZeile(*form, fall.zeile);
-    waehle(fall.modus);
-    Protokoll protokoll(platform);
-    sortiere();
+    const PassCase& given = GetParam();
+    setRow(*form, given.row);
+    selectMode(given.mode);
+    Record record(platform);
+    sortRow();
 
-    EXPECT_EQ(passGrenzen(protokoll), fall.grenzen);
-    EXPECT_EQ(beschriftungen(),
+    EXPECT_EQ(passBounds(record), given.bounds);
+    EXPECT_EQ(captions(),
               (std::vector<std::string>{"11111", "22222", "33333", "44444", "55555", "66666"}));
     EXPECT_EQ(form->lblInfo.caption(), "Sortieren beendet");
 }
 
-const std::vector<std::string> kAufsteigend{"11111", "22222", "33333", "44444", "55555", "66666"};
-const std::vector<std::string> kAbsteigend{"66666", "55555", "44444", "33333", "22222", "11111"};
-const std::vector<std::string> kLetzteVertauscht{"11111", "22222", "33333",
-                                                 "44444", "66666", "55555"};
-const std::vector<std::string> kKleinsteZuletzt{"22222", "33333", "44444",
-                                                "55555", "66666", "11111"};
-const std::vector<int> kAlleNormal{5, 4, 3, 2, 1, 0};
+const std::vector<std::string> kAscending{"11111", "22222", "33333", "44444", "55555", "66666"};
+const std::vector<std::string> kDescending{"66666", "55555", "44444", "33333", "22222", "11111"};
+const std::vector<std::string> kLastSwapped{"11111", "22222", "33333", "44444", "66666", "55555"};
+const std::vector<std::string> kSmallestLast{"22222", "33333", "44444", "55555", "66666", "11111"};
+const std::vector<int> kAllNormal{5, 4, 3, 2, 1, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DriverPasses,
     ::testing::Values(
-        Passfall{"AscendingNormal", kAufsteigend, Modus::Normal, kAlleNormal},
-        Passfall{"AscendingRekursiv", kAufsteigend, Modus::Rekursiv, kAlleNormal},
-        Passfall{"AscendingOptimiert", kAufsteigend, Modus::Optimiert, {5, 0}},
-        Passfall{"DescendingNormal", kAbsteigend, Modus::Normal, kAlleNormal},
-        Passfall{"DescendingRekursiv", kAbsteigend, Modus::Rekursiv, kAlleNormal},
-        Passfall{"DescendingOptimiert", kAbsteigend, Modus::Optimiert, {5, 4, 3, 2, 1, 0, 0}},
-        Passfall{"LastTwoSwappedNormal", kLetzteVertauscht, Modus::Normal, kAlleNormal},
-        Passfall{"LastTwoSwappedRekursiv", kLetzteVertauscht, Modus::Rekursiv, kAlleNormal},
-        Passfall{"LastTwoSwappedOptimiert", kLetzteVertauscht, Modus::Optimiert, {5, 4, 0}},
-        Passfall{"SmallestLastNormal", kKleinsteZuletzt, Modus::Normal, kAlleNormal},
-        Passfall{"SmallestLastRekursiv", kKleinsteZuletzt, Modus::Rekursiv, kAlleNormal},
-        Passfall{
-            "SmallestLastOptimiert", kKleinsteZuletzt, Modus::Optimiert, {5, 4, 3, 2, 1, 0, 0}}),
+        PassCase{"AscendingNormal", kAscending, Mode::Normal, kAllNormal},
+        PassCase{"AscendingRekursiv", kAscending, Mode::Rekursiv, kAllNormal},
+        PassCase{"AscendingOptimiert", kAscending, Mode::Optimiert, {5, 0}},
+        PassCase{"DescendingNormal", kDescending, Mode::Normal, kAllNormal},
+        PassCase{"DescendingRekursiv", kDescending, Mode::Rekursiv, kAllNormal},
+        PassCase{"DescendingOptimiert", kDescending, Mode::Optimiert, {5, 4, 3, 2, 1, 0, 0}},
+        PassCase{"LastTwoSwappedNormal", kLastSwapped, Mode::Normal, kAllNormal},
+        PassCase{"LastTwoSwappedRekursiv", kLastSwapped, Mode::Rekursiv, kAllNormal},
+        PassCase{"LastTwoSwappedOptimiert", kLastSwapped, Mode::Optimiert, {5, 4, 0}},
+        PassCase{"SmallestLastNormal", kSmallestLast, Mode::Normal, kAllNormal},
+        PassCase{"SmallestLastRekursiv", kSmallestLast, Mode::Rekursiv, kAllNormal},
+        PassCase{"SmallestLastOptimiert", kSmallestLast, Mode::Optimiert, {5, 4, 3, 2, 1, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Everything the window does during a sort, for one row in one mode.
-std::vector<std::string> ablaufProtokoll(const std::vector<std::string>& zeile, bool rekursiv) {
+std::vector<std::string> recordOfASort(const std::vector<std::string>& row, bool recursive) {
     ui::ScriptedPlatform platform;
-    platform.answerInputBox(std::to_string(zeile.size()));
+    platform.answerInputBox(std::to_string(row.size()));
     frmZahlenreigen form;
     ui::deliverLearnerEvent([&] { form.show(); });
-    setzeZeile(form, zeile);
-    form.Rekursiv = rekursiv;
-    Protokoll protokoll(platform);
+    setRow(form, row);
+    form.Rekursiv = recursive;
+    Record record(platform);
     ui::deliverLearnerEvent([&] { form.cmdSort.learnerClick(); });
-    return protokoll.eintraege;
+    return record.entries;
 }
 
 TEST(DriversRecursion, TheRecursiveNormalModeDoesExactlyWhatTheIterativeDoes) {
-    const std::vector<std::vector<std::string>> zeilen{
+    const std::vector<std::vector<std::string>> rows{
         {"9", "10", "7", "7 ", "", "-3", "2,5", "Zank"},
         {"54321", "12345", "54321", "99999", "10000", "12345"},
     };
-    for (const auto& zeile : zeilen) {
-        const auto iterativ = ablaufProtokoll(zeile, false);
-        const auto rekursiv = ablaufProtokoll(zeile, true);
-        EXPECT_GT(iterativ.size(), 1000u);
-        EXPECT_TRUE(iterativ == rekursiv) << zeile[0];
+    for (const auto& row : rows) {
+        const auto iterative = recordOfASort(row, false);
+        const auto recursive = recordOfASort(row, true);
+        EXPECT_GT(iterative.size(), 1000u);
+        EXPECT_TRUE(iterative == recursive) << row[0];
     }
 }
 
 // The sorting window with every call of the recursive driver written down.
-class RekursionBeobachtet : public frmZahlenreigen {
+class WatchedRecursion : public frmZahlenreigen {
 public:
-    std::vector<std::int32_t> aufrufe;
+    std::vector<std::int32_t> calls;
 
     void SortierenRekursiv(std::int32_t k) override {
-        aufrufe.push_back(k);
+        calls.push_back(k);
         frmZahlenreigen::SortierenRekursiv(k);
     }
 };
@@ -144,69 +141,69 @@ public:
 TEST(DriversRecursion, TheRecursiveModeCallsItselfOncePerBoundDownToZero) {
     ui::ScriptedPlatform platform;
     platform.answerInputBox("6");
-    RekursionBeobachtet form;
+    WatchedRecursion form;
     ui::deliverLearnerEvent([&] { form.show(); });
     form.Rekursiv = true;
     ui::deliverLearnerEvent([&] { form.cmdSort.learnerClick(); });
-    EXPECT_EQ(form.aufrufe, (std::vector<std::int32_t>{5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(form.calls, (std::vector<std::int32_t>{5, 4, 3, 2, 1, 0}));
 
     // Without the box, the loop runs the passes and the recursion is never called.
-    form.aufrufe.clear();
+    form.calls.clear();
     form.Rekursiv = false;
     form.SortierenNormal();
-    EXPECT_TRUE(form.aufrufe.empty());
+    EXPECT_TRUE(form.calls.empty());
 }
 
 TEST_F(Drivers, SortierenRekursivRunsOnePassForEveryBoundFromKDownToOne) {
-    setzeZeile(*form, kAbsteigend);
-    Protokoll protokoll(platform);
+    setRow(*form, kDescending);
+    Record record(platform);
     form->SortierenRekursiv(3);
-    EXPECT_EQ(passGrenzen(protokoll), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(passBounds(record), (std::vector<int>{3, 2, 1}));
     // The passes sorted the first four cells; the last two were never compared.
-    EXPECT_EQ(beschriftungen(),
+    EXPECT_EQ(captions(),
               (std::vector<std::string>{"33333", "44444", "55555", "66666", "22222", "11111"}));
 
-    Protokoll nichts(platform);
+    Record nothing(platform);
     form->SortierenRekursiv(0);
     form->SortierenRekursiv(-2);
-    EXPECT_TRUE(nichts.eintraege.empty());
+    EXPECT_TRUE(nothing.entries.empty());
 }
 
-class DriverEqualKeys : public Drivers, public ::testing::WithParamInterface<Modus> {};
+class DriverEqualKeys : public Drivers, public ::testing::WithParamInterface<Mode> {};
 
 TEST_P(DriverEqualKeys, NeverExchangeTwoCellsWithEqualKeys) {
     // 5, " 5", "5 " and "5.0" have one key; so have "b" and "b".
-    const std::vector<std::string> zeile{"5.0", "b", " 5", "b", "5", "5 "};
-    setzeZeile(*form, zeile);
-    waehle(GetParam());
-    Protokoll protokoll(platform);
-    sortiere();
+    const std::vector<std::string> row{"5.0", "b", " 5", "b", "5", "5 "};
+    setRow(*form, row);
+    selectMode(GetParam());
+    Record record(platform);
+    sortRow();
 
     // An exchange writes the two captions, left cell first; it must have put them in order.
-    const auto texte = protokoll.nur({"lblEl("});
-    int tausche = 0;
-    for (std::size_t j = 0; j + 1 < texte.size(); ++j) {
-        const auto gleich = texte[j].find(".Caption=");
-        if (gleich == std::string::npos)
+    const auto cellWrites = record.only({"lblEl("});
+    int exchanges = 0;
+    for (std::size_t j = 0; j + 1 < cellWrites.size(); ++j) {
+        const auto at = cellWrites[j].find(".Caption=");
+        if (at == std::string::npos)
             continue;
-        const std::string links = texte[j].substr(gleich + 9);
-        const std::string rechts = texte[j + 1].substr(texte[j + 1].find(".Caption=") + 9);
-        EXPECT_LT(Sortierschluessel(links), Sortierschluessel(rechts)) << links << "|" << rechts;
-        ++tausche;
+        const std::string left = cellWrites[j].substr(at + 9);
+        const std::string right = cellWrites[j + 1].substr(cellWrites[j + 1].find(".Caption=") + 9);
+        EXPECT_LT(Sortierschluessel(left), Sortierschluessel(right)) << left << "|" << right;
+        ++exchanges;
         ++j;
     }
-    EXPECT_GT(tausche, 0);
+    EXPECT_GT(exchanges, 0);
     // So the equal keys keep the order they had.
-    EXPECT_EQ(beschriftungen(), (std::vector<std::string>{"5.0", " 5", "5", "5 ", "b", "b"}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"5.0", " 5", "5", "5 ", "b", "b"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DriverEqualKeys,
-                         ::testing::Values(Modus::Normal, Modus::Rekursiv, Modus::Optimiert),
+                         ::testing::Values(Mode::Normal, Mode::Rekursiv, Mode::Optimiert),
                          [](const auto& info) { return std::string(name(info.param)); });
 
-class DriverControls : public Drivers, public ::testing::WithParamInterface<Modus> {
+class DriverControls : public Drivers, public ::testing::WithParamInterface<Mode> {
 protected:
-    std::map<std::string, bool> freigaben() const {
+    std::map<std::string, bool> enabledStates() const {
         const frmZahlenreigen& f = *form;
         return {
             {"cmdSort", f.cmdSort.enabled()},
@@ -230,96 +227,95 @@ protected:
     }
 
     // Every control of the table enabled, but these.
-    std::map<std::string, bool> alleAusser(std::initializer_list<const char*> gesperrt) const {
-        std::map<std::string, bool> erwartet = freigaben();
-        for (auto& [control, frei] : erwartet)
-            frei = true;
-        for (const char* control : gesperrt)
-            erwartet.at(control) = false;
-        return erwartet;
+    std::map<std::string, bool> allBut(std::initializer_list<const char*> locked) const {
+        std::map<std::string, bool> expected = enabledStates();
+        for (auto& [control, enabled] : expected)
+            enabled = true;
+        for (const char* control : locked)
+            expected.at(control) = false;
+        return expected;
     }
 };
 
 TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
-    const bool kastenGesetzt = GetParam() == Modus::Rekursiv;
-    if (kastenGesetzt)
-        klicke(form->chkRekursiv);
+    const bool boxChecked = GetParam() == Mode::Rekursiv;
+    if (boxChecked)
+        click(form->chkRekursiv);
     else
-        waehle(GetParam());
-    EXPECT_EQ(freigaben(), kastenGesetzt ? alleAusser({"optOptimiert"}) : alleAusser({}));
+        selectMode(GetParam());
+    EXPECT_EQ(enabledStates(), boxChecked ? allBut({"optOptimiert"}) : allBut({}));
 
-    std::map<std::string, bool> waehrend;
-    long yieldsDerZweitenSortierung = -1;
+    std::map<std::string, bool> during;
+    long yieldsOfTheSecondSort = -1;
     platform.atYield(platform.yields() + 500, [&] {
-        waehrend = freigaben();
+        during = enabledStates();
         // Neither the button nor its menu entry starts a second sort inside the first.
-        const long vorher = platform.yields();
+        const long before = platform.yields();
         form->cmdSort.learnerClick();
         form->menDatenSortieren.learnerClick();
-        yieldsDerZweitenSortierung = platform.yields() - vorher;
+        yieldsOfTheSecondSort = platform.yields() - before;
     });
-    Protokoll protokoll(platform);
-    sortiere();
+    Record record(platform);
+    sortRow();
 
-    EXPECT_EQ(waehrend,
-              alleAusser({"cmdSort", "menDatenSortieren", "cmdNeu", "menDatenNeu",
-                          "menDatenSortmodus", "optNormal", "chkRekursiv", "optOptimiert"}));
-    EXPECT_EQ(yieldsDerZweitenSortierung, 0);
+    EXPECT_EQ(during, allBut({"cmdSort", "menDatenSortieren", "cmdNeu", "menDatenNeu",
+                              "menDatenSortmodus", "optNormal", "chkRekursiv", "optOptimiert"}));
+    EXPECT_EQ(yieldsOfTheSecondSort, 0);
     // "optimiert" comes free also when the box is checked.
-    EXPECT_EQ(freigaben(), alleAusser({"cmdSort", "menDatenSortieren", "menDatenEinzelschritt"}));
-    EXPECT_THAT(protokoll.nur({"cmd", "opt", "chk", "men"}), ElementsAreArray<std::string>({
-                                                                 "optNormal.Enabled=0",
-                                                                 "optOptimiert.Enabled=0",
-                                                                 "chkRekursiv.Enabled=0",
-                                                                 "cmdNeu.Enabled=0",
-                                                                 "cmdSort.Enabled=0",
-                                                                 "menDatenNeu.Enabled=0",
-                                                                 "menDatenSortieren.Enabled=0",
-                                                                 "menDatenSortmodus.Enabled=0",
-                                                                 "cmdNeu.Enabled=1",
-                                                                 "menDatenNeu.Enabled=1",
-                                                                 "menDatenSortmodus.Enabled=1",
-                                                                 "optNormal.Enabled=1",
-                                                                 "optOptimiert.Enabled=1",
-                                                                 "chkRekursiv.Enabled=1",
-                                                                 "menDatenEinzelschritt.Enabled=0",
-                                                             }));
+    EXPECT_EQ(enabledStates(), allBut({"cmdSort", "menDatenSortieren", "menDatenEinzelschritt"}));
+    EXPECT_THAT(record.only({"cmd", "opt", "chk", "men"}), ElementsAreArray<std::string>({
+                                                               "optNormal.Enabled=0",
+                                                               "optOptimiert.Enabled=0",
+                                                               "chkRekursiv.Enabled=0",
+                                                               "cmdNeu.Enabled=0",
+                                                               "cmdSort.Enabled=0",
+                                                               "menDatenNeu.Enabled=0",
+                                                               "menDatenSortieren.Enabled=0",
+                                                               "menDatenSortmodus.Enabled=0",
+                                                               "cmdNeu.Enabled=1",
+                                                               "menDatenNeu.Enabled=1",
+                                                               "menDatenSortmodus.Enabled=1",
+                                                               "optNormal.Enabled=1",
+                                                               "optOptimiert.Enabled=1",
+                                                               "chkRekursiv.Enabled=1",
+                                                               "menDatenEinzelschritt.Enabled=0",
+                                                           }));
 
     // The sorted row cannot be sorted again, by the button or by the menu.
     const long yields = platform.yields();
-    klicke(form->cmdSort);
-    klicke(form->menDatenSortieren);
+    click(form->cmdSort);
+    click(form->menDatenSortieren);
     EXPECT_EQ(platform.yields(), yields);
 
     // Once new data are confirmed, the menu entry sorts them.
-    neueDaten("6");
-    klicke(form->cmdOk);
-    klicke(form->menDatenSortieren);
+    pressNeueDaten("6");
+    click(form->cmdOk);
+    click(form->menDatenSortieren);
     EXPECT_GT(platform.yields(), yields + 100);
     EXPECT_FALSE(form->menDatenSortieren.enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DriverControls,
-                         ::testing::Values(Modus::Normal, Modus::Rekursiv, Modus::Optimiert),
+                         ::testing::Values(Mode::Normal, Mode::Rekursiv, Mode::Optimiert),
                          [](const auto& info) { return std::string(name(info.param)); });
 
-struct Endefall {
+struct EndCase {
     const char* name;
-    Modus modus;
-    std::vector<std::string> tausch; // captions of the swap-state panel, in order
-    std::vector<std::string> banner; // writes of the banner after the last pass
+    Mode mode;
+    std::vector<std::string> tauschCaptions; // captions of the swap-state panel, in order
+    std::vector<std::string> banner;         // writes of the banner after the last pass
 };
 
-class DriverEnd : public Drivers, public ::testing::WithParamInterface<Endefall> {};
+class DriverEnd : public Drivers, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(DriverEnd, MarksTheWholeRowAndSaysSo) {
-    setzeZeile(*form, kLetzteVertauscht);
-    waehle(GetParam().modus);
-    Protokoll protokoll(platform);
-    sortiere();
+    setRow(*form, kLastSwapped);
+    selectMode(GetParam().mode);
+    Record record(platform);
+    sortRow();
 
-    EXPECT_EQ(protokoll.nur({"lblTausch."}), GetParam().tausch);
-    const auto banner = protokoll.nur({"lblSortiert."});
+    EXPECT_EQ(record.only({"lblTausch."}), GetParam().tauschCaptions);
+    const auto banner = record.only({"lblSortiert."});
     ASSERT_GE(banner.size(), GetParam().banner.size());
     EXPECT_EQ(std::vector<std::string>(banner.end() -
                                            static_cast<std::ptrdiff_t>(GetParam().banner.size()),
@@ -337,16 +333,16 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, DriverEnd,
     ::testing::Values(
         // The pass with k = 4 has nothing to exchange: the last one is already in place.
-        Endefall{"Normal",
-                 Modus::Normal,
-                 {"lblTausch.Caption=\r\ngetauscht"},
-                 {"lblSortiert.Left=1275", "lblSortiert.Visible=1", "lblSortiert.Width=6194",
-                  "lblSortiert.Left=30", "lblSortiert.Visible=1", "lblSortiert.Width=7439"}},
+        EndCase{"Normal",
+                Mode::Normal,
+                {"lblTausch.Caption=\r\ngetauscht"},
+                {"lblSortiert.Left=1275", "lblSortiert.Visible=1", "lblSortiert.Width=6194",
+                 "lblSortiert.Left=30", "lblSortiert.Visible=1", "lblSortiert.Width=7439"}},
         // The optimised driver leaves the banner shown by its last pass.
-        Endefall{"Optimiert",
-                 Modus::Optimiert,
-                 {"lblTausch.Caption=Noch nicht\r\ngetauscht", "lblTausch.Caption=\r\ngetauscht",
-                  "lblTausch.Caption=Noch nicht\r\ngetauscht", "lblTausch.Caption="},
-                 {"lblSortiert.Left=5010", "lblSortiert.Visible=1", "lblSortiert.Width=2459",
-                  "lblSortiert.Left=30", "lblSortiert.Width=7439"}}),
+        EndCase{"Optimiert",
+                Mode::Optimiert,
+                {"lblTausch.Caption=Noch nicht\r\ngetauscht", "lblTausch.Caption=\r\ngetauscht",
+                 "lblTausch.Caption=Noch nicht\r\ngetauscht", "lblTausch.Caption="},
+                {"lblSortiert.Left=5010", "lblSortiert.Visible=1", "lblSortiert.Width=2459",
+                 "lblSortiert.Left=30", "lblSortiert.Width=7439"}}),
     [](const auto& info) { return std::string(info.param.name); });

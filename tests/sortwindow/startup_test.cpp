@@ -1,6 +1,6 @@
 #include "module/modzahlenreigen.h"
-#include "sort_protokoll.h"
-#include "sortierfenster.h"
+#include "record.h"
+#include "sorting_window.h"
 #include "sortwindow/farben.h"
 
 #include <cmath>
@@ -15,28 +15,28 @@ using namespace modZahlenreigen;
 namespace {
 
 // Notes whether the sorting window was on the screen while the count prompt was open.
-class BeobachtendePlattform : public ui::ScriptedPlatform {
+class WatchingPlatform : public ui::ScriptedPlatform {
 public:
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultAnswer) override {
         for (ui::Form* form : ui::Form::all())
-            fensterSichtbar.push_back(form->visible());
+            windowShown.push_back(form->visible());
         return ScriptedPlatform::inputBox(prompt, title, defaultAnswer);
     }
-    std::vector<bool> fensterSichtbar;
+    std::vector<bool> windowShown;
 };
 
-bool istFuenfstelligeZahl(const std::string& text) {
+bool isFiveDigitNumber(const std::string& text) {
     return text.size() == 5 && text.find_first_not_of("0123456789") == std::string::npos &&
            text[0] != '0';
 }
 
 } // namespace
 
-using StartUp = Sortierfenster;
+using StartUp = SortingWindow;
 
 TEST_F(StartUp, LeavesTheWindowReadyToSortARowOfRandomNumbers) {
-    starte("6");
+    start("6");
 
     EXPECT_TRUE(form->loaded());
     EXPECT_TRUE(form->visible());
@@ -56,7 +56,7 @@ TEST_F(StartUp, LeavesTheWindowReadyToSortARowOfRandomNumbers) {
     ASSERT_EQ(Anzahl, 6);
     for (int i = 1; i <= Anzahl; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(istFuenfstelligeZahl(form->lblEl(i).caption())) << form->lblEl(i).caption();
+        EXPECT_TRUE(isFiveDigitNumber(form->lblEl(i).caption())) << form->lblEl(i).caption();
         EXPECT_EQ(form->lblEl(i).backColor(), kWeiss);
         EXPECT_TRUE(form->lblEl(i).visible());
         EXPECT_FALSE(form->txtEl(i).visible());
@@ -112,28 +112,28 @@ TEST_F(StartUp, TheGreyedBoxBecomesUncheckedThroughItsReaction) {
 }
 
 TEST_F(StartUp, AsksForTheCountWhileTheWindowIsHidden) {
-    BeobachtendePlattform beobachter;
-    beobachter.answerInputBox("8");
-    frmZahlenreigen fenster;
-    ui::deliverLearnerEvent([&] { fenster.show(); });
+    WatchingPlatform watcher;
+    watcher.answerInputBox("8");
+    frmZahlenreigen window;
+    ui::deliverLearnerEvent([&] { window.show(); });
 
-    ASSERT_EQ(beobachter.prompts().size(), 1u);
-    const auto& frage = beobachter.prompts()[0];
-    EXPECT_EQ(frage.title, "Festlegung");
-    EXPECT_EQ(frage.prompt, "Wieviele Elemente?\r\n(Mindestens 6, H\u00F6chstens 12)");
-    EXPECT_EQ(frage.defaultAnswer, "12");
-    EXPECT_EQ(beobachter.fensterSichtbar, std::vector<bool>{false});
-    EXPECT_TRUE(fenster.visible());
+    ASSERT_EQ(watcher.prompts().size(), 1u);
+    const auto& prompt = watcher.prompts()[0];
+    EXPECT_EQ(prompt.title, "Festlegung");
+    EXPECT_EQ(prompt.prompt, "Wieviele Elemente?\r\n(Mindestens 6, H\u00F6chstens 12)");
+    EXPECT_EQ(prompt.defaultAnswer, "12");
+    EXPECT_EQ(watcher.windowShown, std::vector<bool>{false});
+    EXPECT_TRUE(window.visible());
     EXPECT_EQ(Anzahl, 8);
 }
 
 TEST_F(StartUp, DesignLayoutOfThePanelAndTheRow) {
-    starte();
-    struct Platz {
+    start();
+    struct Place {
         const ui::Control* control;
         float left, top, width, height;
     };
-    const Platz plaetze[] = {
+    const Place places[] = {
         {&form->Frame3, 60, 1140, 5535, 2055},
         {&form->chkRekursiv, 3300, 180, 1035, 195},
         {&form->cmdPause, 4680, 1020, 855, 315},
@@ -158,12 +158,12 @@ TEST_F(StartUp, DesignLayoutOfThePanelAndTheRow) {
         {&form->lblSortiert, 960, 840, 630, 240},
         {&form->lblVergleich, 60, 120, 1215, 225},
     };
-    for (const Platz& platz : plaetze) {
-        SCOPED_TRACE(platz.control->displayName());
-        EXPECT_FLOAT_EQ(platz.control->left(), platz.left);
-        EXPECT_FLOAT_EQ(platz.control->top(), platz.top);
-        EXPECT_FLOAT_EQ(platz.control->width(), platz.width);
-        EXPECT_FLOAT_EQ(platz.control->height(), platz.height);
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.control->displayName());
+        EXPECT_FLOAT_EQ(place.control->left(), place.left);
+        EXPECT_FLOAT_EQ(place.control->top(), place.top);
+        EXPECT_FLOAT_EQ(place.control->width(), place.width);
+        EXPECT_FLOAT_EQ(place.control->height(), place.height);
     }
 
     // Back to front, as the panel is laid out.
@@ -175,10 +175,10 @@ TEST_F(StartUp, DesignLayoutOfThePanelAndTheRow) {
                                         "Frame1", "fraEingabe", "Frame2", "cmdGrafisch", "lblId(0)",
                                         "lblInfo", "lblTausch", "lblId(1)"}));
 
-    std::vector<std::string> fokus;
+    std::vector<std::string> focus;
     for (const ui::Control* control : form->focusOrder())
-        fokus.push_back(control->displayName());
-    EXPECT_EQ(fokus, (std::vector<std::string>{"txtEl(1)", "txtEl(2)", "txtEl(3)", "txtEl(4)",
+        focus.push_back(control->displayName());
+    EXPECT_EQ(focus, (std::vector<std::string>{"txtEl(1)", "txtEl(2)", "txtEl(3)", "txtEl(4)",
                                                "txtEl(5)", "txtEl(6)", "cmdGrafisch", "optlangsam",
                                                "optkurz", "cmdOk", "optEingabe", "optZufall",
                                                "optOptimiert", "optNormal", "cmdEnde", "cmdNeu",
@@ -204,17 +204,17 @@ TEST_F(StartUp, DesignLayoutOfThePanelAndTheRow) {
 }
 
 TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
-    starte();
-    std::vector<std::string> eintraege;
-    auto sammle = [&](auto& selbst, const std::vector<ui::MenuEntry*>& menue,
-                      const std::string& einzug) -> void {
-        for (const ui::MenuEntry* eintrag : menue) {
-            eintraege.push_back(einzug + eintrag->caption() + (eintrag->checked() ? " [x]" : ""));
-            selbst(selbst, eintrag->entries(), einzug + "  ");
+    start();
+    std::vector<std::string> entries;
+    auto collect = [&](auto& self, const std::vector<ui::MenuEntry*>& menu,
+                       const std::string& indent) -> void {
+        for (const ui::MenuEntry* entry : menu) {
+            entries.push_back(indent + entry->caption() + (entry->checked() ? " [x]" : ""));
+            self(self, entry->entries(), indent + "  ");
         }
     };
-    sammle(sammle, form->menuBar(), "");
-    EXPECT_EQ(eintraege,
+    collect(collect, form->menuBar(), "");
+    EXPECT_EQ(entries,
               (std::vector<std::string>{
                   "&Programm", "  &Beenden", "&Daten", "  &Neu", "  &Sortieren", "  &Einzelschritt",
                   "  Sortier-&Modus", "    &Normal [x]", "    &Optimiert", "    &Rekursiv",
@@ -223,87 +223,86 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
 }
 
 TEST_F(StartUp, TheSpeedOptionsSetDelayUnitAndAngleStep) {
-    starte();
-    klicke(form->optlangsam);
+    start();
+    click(form->optlangsam);
     EXPECT_EQ(Verzoegerung, 80);
     EXPECT_EQ(Winkelschritt, 1);
     EXPECT_FALSE(form->optkurz.value());
-    klicke(form->optkurz);
+    click(form->optkurz);
     EXPECT_EQ(Verzoegerung, 4);
     EXPECT_EQ(Winkelschritt, 3);
 }
 
 TEST_F(StartUp, ClosingTheWindowEndsTheProgram) {
-    starte();
+    start();
     ui::deliverLearnerEvent([&] { form->learnerClose(); });
     EXPECT_TRUE(platform.ended());
     EXPECT_TRUE(platform.quitRequested());
     EXPECT_FALSE(form->visible());
 }
 
-struct Bildschirmmass {
+struct ScreenMeasure {
     const char* name;
     float twipsX, twipsY;
     std::int32_t abstandX, abstandY, schrittX, schrittY;
 };
 
-class LayoutSettings : public Sortierfenster,
-                       public ::testing::WithParamInterface<Bildschirmmass> {};
+class LayoutSettings : public SortingWindow, public ::testing::WithParamInterface<ScreenMeasure> {};
 
 TEST_P(LayoutSettings, FollowTheScreensTwipsPerPixelRoundedHalvesToEven) {
-    const Bildschirmmass& mass = GetParam();
-    platform.setTwipsPerPixel(mass.twipsX, mass.twipsY);
-    starte("6");
-    EXPECT_EQ(AbstandX, mass.abstandX);
-    EXPECT_EQ(AbstandY, mass.abstandY);
-    EXPECT_EQ(SchrittX, mass.schrittX);
-    EXPECT_EQ(SchrittY, mass.schrittY);
-    EXPECT_FLOAT_EQ(form->lblEl(1).left(), static_cast<float>(mass.abstandX));
-    EXPECT_FLOAT_EQ(form->txtEl(1).left(), static_cast<float>(mass.abstandX));
+    const ScreenMeasure& measure = GetParam();
+    platform.setTwipsPerPixel(measure.twipsX, measure.twipsY);
+    start("6");
+    EXPECT_EQ(AbstandX, measure.abstandX);
+    EXPECT_EQ(AbstandY, measure.abstandY);
+    EXPECT_EQ(SchrittX, measure.schrittX);
+    EXPECT_EQ(SchrittY, measure.schrittY);
+    EXPECT_FLOAT_EQ(form->lblEl(1).left(), static_cast<float>(measure.abstandX));
+    EXPECT_FLOAT_EQ(form->txtEl(1).left(), static_cast<float>(measure.abstandX));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutSettings,
-    ::testing::Values(Bildschirmmass{"At15", 15, 15, 30, 30, 1245, 390},
-                      Bildschirmmass{"At12", 12, 12, 24, 24, 1239, 384},
-                      Bildschirmmass{"At20", 20, 20, 40, 40, 1255, 400},
+    ::testing::Values(ScreenMeasure{"At15", 15, 15, 30, 30, 1245, 390},
+                      ScreenMeasure{"At12", 12, 12, 24, 24, 1239, 384},
+                      ScreenMeasure{"At20", 20, 20, 40, 40, 1255, 400},
                       // 24.5 and 40.5 go down to the even neighbour, 25.5 and 39.5 up.
-                      Bildschirmmass{"HalvesDownToEven", 12.25f, 20.25f, 24, 40, 1239, 400},
-                      Bildschirmmass{"HalvesUpToEven", 12.75f, 19.75f, 26, 40, 1241, 400}),
-    [](const ::testing::TestParamInfo<Bildschirmmass>& info) { return info.param.name; });
+                      ScreenMeasure{"HalvesDownToEven", 12.25f, 20.25f, 24, 40, 1239, 400},
+                      ScreenMeasure{"HalvesUpToEven", 12.75f, 19.75f, 26, 40, 1241, 400}),
+    [](const ::testing::TestParamInfo<ScreenMeasure>& info) { return info.param.name; });
 
 TEST_F(StartUp, FormLoadWritesInItsOrder) {
-    std::vector<std::string> schritte;
+    std::vector<std::string> writes;
     form = std::make_unique<frmZahlenreigen>();
-    const frmZahlenreigen& fenster = *form;
+    const frmZahlenreigen& window = *form;
     platform.onWrite([&](const ui::Component& component, ui::Property property) {
-        if (&component == &fenster) {
+        if (&component == &window) {
             if (property == ui::Property::Visible)
-                schritte.push_back(fenster.visible() ? "Show" : "Hide");
+                writes.push_back(window.visible() ? "Show" : "Hide");
             if (property == ui::Property::Left)
-                schritte.push_back("Left=" + std::to_string(static_cast<int>(fenster.left())));
+                writes.push_back("Left=" + std::to_string(static_cast<int>(window.left())));
             // The settings and the help file are there before the window shows.
-            if (property == ui::Property::Visible && schritte.size() == 1) {
+            if (property == ui::Property::Visible && writes.size() == 1) {
                 EXPECT_EQ(SchrittX, 1245);
                 EXPECT_EQ(SchrittY, 390);
                 EXPECT_FALSE(platform.helpFile().empty());
             }
             return;
         }
-        const std::string eintrag = Protokoll::schreiben(component, property);
-        for (const char* beobachtet :
+        const std::string entry = Record::entryFor(component, property);
+        for (const char* watched :
              {"lblVergleich.Visible", "lblEl(1).Left", "txtEl(1).", "optkurz.Value=1",
               "cmdNeu.Enabled", "optZufall.Value=1", "optNormal.Value=1", "fraEingabe.Visible",
               "cmdSort.Enabled", "menDatenSortieren.Enabled", "cmdPause.Caption"})
-            if (eintrag.rfind(beobachtet, 0) == 0)
-                schritte.push_back(eintrag);
+            if (entry.rfind(watched, 0) == 0)
+                writes.push_back(entry);
     });
     platform.answerInputBox("6");
     ui::deliverLearnerEvent([&] { form->show(); });
     platform.onWrite(nullptr);
 
     EXPECT_THAT(
-        schritte,
+        writes,
         ::testing::ElementsAreArray<std::string>(
             {"Show", "Left=10", "lblVergleich.Visible=0", "lblEl(1).Left=30", "txtEl(1).Left=30",
              "txtEl(1).Top=480", "txtEl(1).Visible=0", "optkurz.Value=1", "cmdNeu.Enabled=1",
@@ -322,63 +321,63 @@ std::string hex(ui::Color color) {
     return text.str();
 }
 
-std::string schrift(const ui::Font& font) {
+std::string fontOf(const ui::Font& font) {
     std::ostringstream text;
     text << font.points << (font.bold ? " bold" : "");
     return text.str();
 }
 
 // A label's look in one line: colours, background, border, alignment and font size.
-std::string aussehen(const ui::Label& label) {
-    const char* ausrichtung = label.alignment() == ui::Alignment::Center  ? "centred"
-                              : label.alignment() == ui::Alignment::Right ? "right"
-                                                                          : "left";
+std::string looksOf(const ui::Label& label) {
+    const char* alignment = label.alignment() == ui::Alignment::Center  ? "centred"
+                            : label.alignment() == ui::Alignment::Right ? "right"
+                                                                        : "left";
     return "back " + hex(label.backColor()) + ", fore " + hex(label.foreColor()) + ", " +
            (label.backStyle() == ui::BackStyle::Transparent ? "transparent" : "opaque") + ", " +
            (label.borderStyle() == ui::BorderStyle::FixedSingle ? "border" : "no border") + ", " +
-           ausrichtung + ", " + schrift(label.font());
+           alignment + ", " + fontOf(label.font());
 }
 
-std::string aussehen(const ui::TextBox& box) {
-    return "max " + std::to_string(box.maxLength()) + ", " + schrift(box.font());
+std::string looksOf(const ui::TextBox& box) {
+    return "max " + std::to_string(box.maxLength()) + ", " + fontOf(box.font());
 }
 
-struct Entwurf {
+struct DesignCase {
     const char* name;
-    std::string (*ist)(const frmZahlenreigen&);
-    const char* soll;
+    std::string (*actual)(const frmZahlenreigen&);
+    const char* wanted;
 };
 
-class DesignLooks : public Sortierfenster, public ::testing::WithParamInterface<Entwurf> {};
+class DesignLooks : public SortingWindow, public ::testing::WithParamInterface<DesignCase> {};
 
 } // namespace
 
 TEST_P(DesignLooks, AreTheControlsOwn) {
-    starte("6");
-    EXPECT_EQ(GetParam().ist(*form), GetParam().soll);
+    start("6");
+    EXPECT_EQ(GetParam().actual(*form), GetParam().wanted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SortingWindow, DesignLooks,
     ::testing::Values(
-        Entwurf{"lblInfo", [](const frmZahlenreigen& f) { return aussehen(f.lblInfo); },
-                "back 00FFFFFF, fore 80000012, opaque, border, left, 9.75"},
-        Entwurf{"lblTausch", [](const frmZahlenreigen& f) { return aussehen(f.lblTausch); },
-                "back 00FFFFFF, fore 80000012, opaque, border, centred, 9.75"},
-        Entwurf{"lblIdDark", [](const frmZahlenreigen& f) { return aussehen(f.lblId(0)); },
-                "back 8000000F, fore 80000012, transparent, no border, left, 8"},
-        Entwurf{"lblIdWhite", [](const frmZahlenreigen& f) { return aussehen(f.lblId(1)); },
-                "back 8000000F, fore 00FFFFFF, transparent, no border, left, 8"},
-        Entwurf{"lblElFirst", [](const frmZahlenreigen& f) { return aussehen(f.lblEl(1)); },
-                "back 00FFFFFF, fore 80000012, opaque, border, right, 9.75"},
-        Entwurf{"lblElCopy", [](const frmZahlenreigen& f) { return aussehen(f.lblEl(6)); },
-                "back 00FFFFFF, fore 80000012, opaque, border, right, 9.75"},
-        Entwurf{"lblSortiert", [](const frmZahlenreigen& f) { return aussehen(f.lblSortiert); },
-                "back 00C00000, fore 0000FFFF, opaque, no border, left, 9.75"},
-        Entwurf{"lblVergleich", [](const frmZahlenreigen& f) { return aussehen(f.lblVergleich); },
-                "back 0080FFFF, fore 000000FF, opaque, no border, right, 9.75"},
-        Entwurf{"txtElFirst", [](const frmZahlenreigen& f) { return aussehen(f.txtEl(1)); },
-                "max 9, 9.75"},
-        Entwurf{"txtElCopy", [](const frmZahlenreigen& f) { return aussehen(f.txtEl(6)); },
-                "max 9, 9.75"}),
-    [](const ::testing::TestParamInfo<Entwurf>& info) { return info.param.name; });
+        DesignCase{"lblInfo", [](const frmZahlenreigen& f) { return looksOf(f.lblInfo); },
+                   "back 00FFFFFF, fore 80000012, opaque, border, left, 9.75"},
+        DesignCase{"lblTausch", [](const frmZahlenreigen& f) { return looksOf(f.lblTausch); },
+                   "back 00FFFFFF, fore 80000012, opaque, border, centred, 9.75"},
+        DesignCase{"lblIdDark", [](const frmZahlenreigen& f) { return looksOf(f.lblId(0)); },
+                   "back 8000000F, fore 80000012, transparent, no border, left, 8"},
+        DesignCase{"lblIdWhite", [](const frmZahlenreigen& f) { return looksOf(f.lblId(1)); },
+                   "back 8000000F, fore 00FFFFFF, transparent, no border, left, 8"},
+        DesignCase{"lblElFirst", [](const frmZahlenreigen& f) { return looksOf(f.lblEl(1)); },
+                   "back 00FFFFFF, fore 80000012, opaque, border, right, 9.75"},
+        DesignCase{"lblElCopy", [](const frmZahlenreigen& f) { return looksOf(f.lblEl(6)); },
+                   "back 00FFFFFF, fore 80000012, opaque, border, right, 9.75"},
+        DesignCase{"lblSortiert", [](const frmZahlenreigen& f) { return looksOf(f.lblSortiert); },
+                   "back 00C00000, fore 0000FFFF, opaque, no border, left, 9.75"},
+        DesignCase{"lblVergleich", [](const frmZahlenreigen& f) { return looksOf(f.lblVergleich); },
+                   "back 0080FFFF, fore 000000FF, opaque, no border, right, 9.75"},
+        DesignCase{"txtElFirst", [](const frmZahlenreigen& f) { return looksOf(f.txtEl(1)); },
+                   "max 9, 9.75"},
+        DesignCase{"txtElCopy", [](const frmZahlenreigen& f) { return looksOf(f.txtEl(6)); },
+                   "max 9, 9.75"}),
+    [](const ::testing::TestParamInfo<DesignCase>& info) { return info.param.name; });

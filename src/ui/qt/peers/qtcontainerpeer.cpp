@@ -1,8 +1,8 @@
 #include "ui/qt/peers/qtcontainerpeer.h"
 
+#include "ui/control.h"
 #include "ui/qt/peers/qtcontrolpeer.h"
 #include "ui/qt/peers/qtsurface.h"
-#include "ui/control.h"
 
 #include <algorithm>
 #include <vector>

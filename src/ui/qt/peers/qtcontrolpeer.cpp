@@ -1,12 +1,12 @@
 #include "ui/qt/peers/qtcontrolpeer.h"
 
-#include "ui/qt/peers/qtcontainerpeer.h"
-#include "ui/qt/peers/qtfocushook.h"
-#include "ui/qt/qttext.h"
 #include "ui/accessible.h"
 #include "ui/control.h"
 #include "ui/events.h"
 #include "ui/form.h"
+#include "ui/qt/peers/qtcontainerpeer.h"
+#include "ui/qt/peers/qtfocushook.h"
+#include "ui/qt/qttext.h"
 
 #include <QApplication>
 #include <algorithm>

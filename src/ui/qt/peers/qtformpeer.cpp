@@ -1,11 +1,11 @@
 #include "ui/qt/peers/qtformpeer.h"
 
-#include "ui/qt/peers/qtcontrolpeer.h"
-#include "ui/qt/peers/qtsurface.h"
-#include "ui/qt/qttext.h"
 #include "ui/events.h"
 #include "ui/form.h"
 #include "ui/menuentry.h"
+#include "ui/qt/peers/qtcontrolpeer.h"
+#include "ui/qt/peers/qtsurface.h"
+#include "ui/qt/qttext.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

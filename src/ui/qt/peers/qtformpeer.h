@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/qt/peers/qtcontainerpeer.h"
-#include "ui/qt/qtscale.h"
 #include "ui/qt/peers/qtsurface.h"
+#include "ui/qt/qtscale.h"
 #include "ui/renderer.h"
 
 #include <QMenuBar>

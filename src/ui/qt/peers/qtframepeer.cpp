@@ -1,8 +1,8 @@
 #include "ui/qt/peers/qtframepeer.h"
 
+#include "ui/frame.h"
 #include "ui/qt/peers/qtsurface.h"
 #include "ui/qt/qttext.h"
-#include "ui/frame.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
 #include "ui/qt/peers/qtlabelpeer.h"
 
+#include "ui/label.h"
 #include "ui/qt/access/qtaccessible.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
-#include "ui/qt/qtlook.h"
 #include "ui/qt/peers/qtsurface.h"
+#include "ui/qt/qtlook.h"
 #include "ui/qt/qttext.h"
-#include "ui/label.h"
 
 #include <QLabel>
 #include <QPaintEvent>

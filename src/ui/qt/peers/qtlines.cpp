@@ -1,8 +1,8 @@
 #include "ui/qt/peers/qtlines.h"
 
-#include "ui/qt/qtlook.h"
 #include "ui/control.h"
 #include "ui/line.h"
+#include "ui/qt/qtlook.h"
 
 #include <QPainter>
 #include <QPen>

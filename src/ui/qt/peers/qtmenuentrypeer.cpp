@@ -1,10 +1,10 @@
 #include "ui/qt/peers/qtmenuentrypeer.h"
 
-#include "ui/qt/peers/qtformpeer.h"
-#include "ui/qt/qttext.h"
 #include "ui/events.h"
 #include "ui/form.h"
 #include "ui/menuentry.h"
+#include "ui/qt/peers/qtformpeer.h"
+#include "ui/qt/qttext.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,9 +1,9 @@
 #include "ui/qt/peers/qtpictureboxpeer.h"
 
-#include "ui/qt/peers/qtfocushook.h"
-#include "ui/qt/qtlook.h"
-#include "ui/qt/peers/qtsurface.h"
 #include "ui/picturebox.h"
+#include "ui/qt/peers/qtfocushook.h"
+#include "ui/qt/peers/qtsurface.h"
+#include "ui/qt/qtlook.h"
 
 namespace ui {
 

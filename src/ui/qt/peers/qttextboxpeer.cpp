@@ -1,11 +1,11 @@
 #include "ui/qt/peers/qttextboxpeer.h"
 
+#include "ui/events.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
 #include "ui/qt/peers/qtfocushook.h"
-#include "ui/qt/qtlook.h"
 #include "ui/qt/peers/qtsurface.h"
+#include "ui/qt/qtlook.h"
 #include "ui/qt/qttext.h"
-#include "ui/events.h"
 #include "ui/text.h"
 #include "ui/textbox.h"
 

@@ -13,20 +13,20 @@
 
 // Two cells of the design size on a screen of 15 twips per pixel, shown so that every write of
 // Left and Top is recorded together with the sleeps and yields that came before it.
-class Bewegungsbuehne : public ::testing::Test {
+class MotionStage : public ::testing::Test {
 protected:
-    struct Schreiben {
+    struct Write {
         const ui::Component* label;
         ui::Property property;
-        float wert;
-        std::size_t sleepsDavor;
-        long yieldsDavor;
+        float value;
+        std::size_t sleepsBefore;
+        long yieldsBefore;
     };
 
-    Bewegungsbuehne() {
+    MotionStage() {
         platform.setTwipsPerPixel(15, 15);
-        erstes.place(60, 480, 1215, 360);
-        zweites.place(1305, 480, 1215, 360);
+        first.place(60, 480, 1215, 360);
+        second.place(1305, 480, 1215, 360);
         form.show();
         modZahlenreigen::SchrittX = 1245;
         modZahlenreigen::SchrittY = 390;
@@ -35,30 +35,30 @@ protected:
         modZahlenreigen::Pi = 4 * std::atan(1.0);
         platform.onWrite([this](const ui::Component& component, ui::Property property) {
             const auto* control = dynamic_cast<const ui::Control*>(&component);
-            const float wert = !control                         ? 0.0f
-                               : property == ui::Property::Left ? control->left()
-                               : property == ui::Property::Top  ? control->top()
-                                                                : 0.0f;
-            geschrieben.push_back(
-                {&component, property, wert, platform.sleeps().size(), platform.yields()});
+            const float value = !control                         ? 0.0f
+                                : property == ui::Property::Left ? control->left()
+                                : property == ui::Property::Top  ? control->top()
+                                                                 : 0.0f;
+            written.push_back(
+                {&component, property, value, platform.sleeps().size(), platform.yields()});
         });
     }
 
-    ~Bewegungsbuehne() override {
+    ~MotionStage() override {
         platform.onWrite(nullptr);
-        modZahlenreigen::SchrittX = gemerkt.SchrittX;
-        modZahlenreigen::SchrittY = gemerkt.SchrittY;
-        modZahlenreigen::Winkelschritt = gemerkt.Winkelschritt;
-        modZahlenreigen::Verzoegerung = gemerkt.Verzoegerung;
-        modZahlenreigen::Pi = gemerkt.Pi;
+        modZahlenreigen::SchrittX = saved.SchrittX;
+        modZahlenreigen::SchrittY = saved.SchrittY;
+        modZahlenreigen::Winkelschritt = saved.Winkelschritt;
+        modZahlenreigen::Verzoegerung = saved.Verzoegerung;
+        modZahlenreigen::Pi = saved.Pi;
     }
 
     // The values written into one property of one label, in order.
-    std::vector<float> werte(const ui::Component& label, ui::Property property) const {
+    std::vector<float> valuesOf(const ui::Component& label, ui::Property property) const {
         std::vector<float> result;
-        for (const Schreiben& s : geschrieben)
+        for (const Write& s : written)
             if (s.label == &label && s.property == property)
-                result.push_back(s.wert);
+                result.push_back(s.value);
         return result;
     }
 
@@ -70,12 +70,12 @@ private:
         std::int32_t Winkelschritt = modZahlenreigen::Winkelschritt;
         std::int32_t Verzoegerung = modZahlenreigen::Verzoegerung;
         double Pi = modZahlenreigen::Pi;
-    } gemerkt;
+    } saved;
 
 protected:
     ui::ScriptedPlatform platform;
     ui::Form form{"frmZahlenreigen"};
-    ui::Label erstes{form, "lblErstes"};
-    ui::Label zweites{form, "lblZweites"};
-    std::vector<Schreiben> geschrieben;
+    ui::Label first{form, "lblErstes"};
+    ui::Label second{form, "lblZweites"};
+    std::vector<Write> written;
 };

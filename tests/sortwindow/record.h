@@ -1,7 +1,7 @@
 #pragma once
 
 #include "module/modzahlenreigen.h"
-#include "sortierfenster.h"
+#include "sorting_window.h"
 #include "ui/label.h"
 #include "ui/menuentry.h"
 
@@ -16,113 +16,111 @@
 // "lblVergleich.Left=1275", every wait as "sleep 8", every plain yield as "yield" and every
 // blocking yield as "wait for event". A yield that follows a sleep belongs to the wait and is
 // not listed of its own.
-class Protokoll {
+class Record {
 public:
-    explicit Protokoll(ui::ScriptedPlatform& platform) : platform_(platform) {
+    explicit Record(ui::ScriptedPlatform& platform) : platform_(platform) {
         platform.onWrite([this](const ui::Component& component, ui::Property property) {
             // What a screen reader is told has tests of its own; the record is what is drawn.
             if (property == ui::Property::AccessibleName ||
                 property == ui::Property::AccessibleDescription)
                 return;
-            eintraege.push_back(schreiben(component, property));
+            entries.push_back(entryFor(component, property));
         });
         platform.onYield([this] { yield(); });
     }
-    ~Protokoll() {
+    ~Record() {
         platform_.onWrite(nullptr);
         platform_.onYield(nullptr);
     }
-    Protokoll(const Protokoll&) = delete;
-    Protokoll& operator=(const Protokoll&) = delete;
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
 
     // The entries that begin with one of these prefixes, such as "lblTausch." or "sleep".
-    std::vector<std::string> nur(const std::vector<std::string>& praefixe) const {
-        std::vector<std::string> auswahl;
-        for (const std::string& eintrag : eintraege)
-            for (const std::string& praefix : praefixe)
-                if (eintrag.rfind(praefix, 0) == 0) {
-                    auswahl.push_back(eintrag);
+    std::vector<std::string> only(const std::vector<std::string>& prefixes) const {
+        std::vector<std::string> chosen;
+        for (const std::string& entry : entries)
+            for (const std::string& prefix : prefixes)
+                if (entry.rfind(prefix, 0) == 0) {
+                    chosen.push_back(entry);
                     break;
                 }
-        return auswahl;
+        return chosen;
     }
 
     // The entries, with every slide and every turn of labels in one line: a slide of a single
     // property as "lblVergleich.Top 480..870 (27 steps)", from the first value written to the
     // last; a turn of two labels as "turn lblEl(1)+lblEl(2) (61 steps)". A step is a wait of
     // one millisecond.
-    std::vector<std::string> bewegungenZusammengefasst() const {
-        return zusammengefasst(eintraege);
-    }
-    static std::vector<std::string> zusammengefasst(const std::vector<std::string>& eintraege) {
-        std::vector<std::string> kurz;
-        for (std::size_t i = 0; i < eintraege.size();) {
-            std::size_t ende = i;
-            int schritte = 0;
-            while (ende < eintraege.size() &&
-                   (istLage(eintraege[ende]) || eintraege[ende] == "sleep 1" ||
-                    (ende > i && eintraege[ende] == "yield"))) {
-                schritte += eintraege[ende] == "sleep 1";
-                ++ende;
+    std::vector<std::string> motionsJoined() const { return joined(entries); }
+    static std::vector<std::string> joined(const std::vector<std::string>& entries) {
+        std::vector<std::string> result;
+        for (std::size_t i = 0; i < entries.size();) {
+            std::size_t stop = i;
+            int steps = 0;
+            while (stop < entries.size() &&
+                   (isPlacement(entries[stop]) || entries[stop] == "sleep 1" ||
+                    (stop > i && entries[stop] == "yield"))) {
+                steps += entries[stop] == "sleep 1";
+                ++stop;
             }
-            if (!istLage(eintraege[i]) || schritte == 0) {
-                kurz.push_back(eintraege[i]);
+            if (!isPlacement(entries[i]) || steps == 0) {
+                result.push_back(entries[i]);
                 ++i;
                 continue;
             }
-            std::set<std::string> eigenschaften, labels;
-            std::string erster, letzter;
-            for (std::size_t j = i; j < ende; ++j) {
-                if (!istLage(eintraege[j]))
+            std::set<std::string> properties, labels;
+            std::string first, last;
+            for (std::size_t j = i; j < stop; ++j) {
+                if (!isPlacement(entries[j]))
                     continue;
-                const std::size_t gleich = eintraege[j].find('=');
-                eigenschaften.insert(eintraege[j].substr(0, gleich));
-                labels.insert(eintraege[j].substr(0, eintraege[j].rfind('.', gleich)));
-                (erster.empty() ? erster : letzter) = eintraege[j].substr(gleich + 1);
+                const std::size_t equalsAt = entries[j].find('=');
+                properties.insert(entries[j].substr(0, equalsAt));
+                labels.insert(entries[j].substr(0, entries[j].rfind('.', equalsAt)));
+                (first.empty() ? first : last) = entries[j].substr(equalsAt + 1);
             }
-            const std::string anzahl = " (" + std::to_string(schritte) + " steps)";
-            if (eigenschaften.size() == 1) {
-                kurz.push_back(*eigenschaften.begin() + " " + erster + ".." + letzter + anzahl);
+            const std::string count = " (" + std::to_string(steps) + " steps)";
+            if (properties.size() == 1) {
+                result.push_back(*properties.begin() + " " + first + ".." + last + count);
             } else {
-                std::string namen;
+                std::string names;
                 for (const std::string& label : labels)
-                    namen += (namen.empty() ? "" : "+") + label;
-                kurz.push_back("turn " + namen + anzahl);
+                    names += (names.empty() ? "" : "+") + label;
+                result.push_back("turn " + names + count);
             }
-            i = ende;
+            i = stop;
         }
-        return kurz;
+        return result;
     }
 
-    std::vector<std::string> eintraege;
+    std::vector<std::string> entries;
 
 private:
-    static bool istLage(const std::string& eintrag) {
-        return eintrag.find(".Left=") != std::string::npos ||
-               eintrag.find(".Top=") != std::string::npos;
+    static bool isPlacement(const std::string& entry) {
+        return entry.find(".Left=") != std::string::npos ||
+               entry.find(".Top=") != std::string::npos;
     }
 
     void yield() {
         const auto& sleeps = platform_.sleeps();
-        const bool nachSchlaf = sleeps.size() > gesehen_;
-        for (; gesehen_ < sleeps.size(); ++gesehen_)
-            eintraege.push_back("sleep " + std::to_string(sleeps[gesehen_]));
-        if (platform_.blockingYields() > blockierend_) {
-            blockierend_ = platform_.blockingYields();
-            eintraege.push_back("wait for event");
-        } else if (!nachSchlaf) {
-            eintraege.push_back("yield");
+        const bool afterSleep = sleeps.size() > seen_;
+        for (; seen_ < sleeps.size(); ++seen_)
+            entries.push_back("sleep " + std::to_string(sleeps[seen_]));
+        if (platform_.blockingYields() > blocking_) {
+            blocking_ = platform_.blockingYields();
+            entries.push_back("wait for event");
+        } else if (!afterSleep) {
+            entries.push_back("yield");
         }
     }
 
 public:
     // One property write as an entry.
-    static std::string schreiben(const ui::Component& component, ui::Property property) {
+    static std::string entryFor(const ui::Component& component, ui::Property property) {
         std::ostringstream text;
         text << component.displayName() << '.';
         const auto* control = dynamic_cast<const ui::Control*>(&component);
         const auto* label = dynamic_cast<const ui::Label*>(&component);
-        const auto* eintrag = dynamic_cast<const ui::MenuEntry*>(&component);
+        const auto* entry = dynamic_cast<const ui::MenuEntry*>(&component);
         switch (property) {
         case ui::Property::Left:
             text << "Left=" << (control ? control->left() : 0.0f);
@@ -139,8 +137,8 @@ public:
                 text << '=' << label->caption();
             else if (const auto* button = dynamic_cast<const ui::CommandButton*>(&component))
                 text << '=' << button->caption();
-            else if (const auto* fenster = dynamic_cast<const ui::Form*>(&component))
-                text << '=' << fenster->caption();
+            else if (const auto* window = dynamic_cast<const ui::Form*>(&component))
+                text << '=' << window->caption();
             break;
         case ui::Property::BackColor:
             text << "BackColor";
@@ -149,18 +147,18 @@ public:
                      << label->backColor();
             break;
         case ui::Property::Visible:
-            text << "Visible=" << (eintrag ? eintrag->visible() : control && control->visible());
+            text << "Visible=" << (entry ? entry->visible() : control && control->visible());
             break;
         case ui::Property::Enabled:
-            text << "Enabled=" << (eintrag ? eintrag->enabled() : control && control->enabled());
+            text << "Enabled=" << (entry ? entry->enabled() : control && control->enabled());
             break;
         case ui::Property::Checked:
-            text << "Checked=" << (eintrag && eintrag->checked());
+            text << "Checked=" << (entry && entry->checked());
             break;
         case ui::Property::Value:
             text << "Value=";
-            if (const auto* kasten = dynamic_cast<const ui::CheckBox*>(&component))
-                text << kasten->value();
+            if (const auto* box = dynamic_cast<const ui::CheckBox*>(&component))
+                text << box->value();
             else if (const auto* option = dynamic_cast<const ui::OptionButton*>(&component))
                 text << option->value();
             break;
@@ -181,17 +179,17 @@ public:
 
 private:
     ui::ScriptedPlatform& platform_;
-    std::size_t gesehen_ = 0;
-    long blockierend_ = 0;
+    std::size_t seen_ = 0;
+    long blocking_ = 0;
 };
 
 // The row of a started window with these captions, one per cell from cell 1 on.
-inline void setzeZeile(frmZahlenreigen& form, const std::vector<std::string>& zeile) {
-    for (std::size_t i = 0; i < zeile.size(); ++i)
-        form.lblEl(static_cast<int>(i) + 1).setCaption(zeile[i]);
+inline void setRow(frmZahlenreigen& form, const std::vector<std::string>& row) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+        form.lblEl(static_cast<int>(i) + 1).setCaption(row[i]);
 }
 
 // The left edge of place i on the grid of a 15-twips-per-pixel screen.
-inline float platz(int i) {
+inline float placeLeft(int i) {
     return 30.0f + static_cast<float>(i - 1) * 1245.0f;
 }

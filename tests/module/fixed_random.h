@@ -3,12 +3,12 @@
 #include "ui/scripted/scriptedplatform.h"
 
 // A generator that gives the fraction the test wants.
-class FesterZufall : public ui::ScriptedPlatform {
+class FixedRandom : public ui::ScriptedPlatform {
 public:
     double r = 0;
-    int gezogen = 0;
+    int draws = 0;
     double nextRandom() override {
-        ++gezogen;
+        ++draws;
         return r;
     }
 };

@@ -1,0 +1,71 @@
+// What the sorting window tells a screen reader: the cells and boxes by their places, and the
+// sorted tail as the passes grow it.
+#include "record.h"
+#include "sorting_window.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ScreenReaderTexts = SortingWindow;
+
+std::vector<std::string> namesOf(const frmZahlenreigen& form) {
+    std::vector<std::string> list;
+    for (int i = 1; i <= form.lblEl.count(); ++i)
+        list.push_back(form.lblEl(i).accessibleName() + "/" + form.txtEl(i).accessibleName());
+    return list;
+}
+
+std::vector<std::string> descriptionsOf(const frmZahlenreigen& form) {
+    std::vector<std::string> list;
+    for (int i = 1; i <= form.lblEl.count(); ++i)
+        list.push_back(form.lblEl(i).accessibleDescription());
+    return list;
+}
+
+TEST_F(ScreenReaderTexts, CellsAndBoxesAreNamedByTheirPlaceAlsoAfterARebuild) {
+    start("6");
+    EXPECT_THAT(namesOf(*form),
+                ::testing::ElementsAre("Zelle 1/Wert 1", "Zelle 2/Wert 2", "Zelle 3/Wert 3",
+                                       "Zelle 4/Wert 4", "Zelle 5/Wert 5", "Zelle 6/Wert 6"));
+    pressNeueDaten("8");
+    ASSERT_EQ(form->lblEl.count(), 8);
+    EXPECT_EQ(namesOf(*form).back(), "Zelle 8/Wert 8");
+    pressNeueDaten("7");
+    EXPECT_EQ(namesOf(*form).back(), "Zelle 7/Wert 7");
+    EXPECT_EQ(form->lblInfo.accessibleName(), "Erkl\u00E4rung");
+    EXPECT_EQ(form->lblTausch.accessibleName(), "Tauschanzeige");
+    EXPECT_EQ(form->lblVergleich.accessibleName(), "Vergleichswert");
+    EXPECT_EQ(form->lblSortiert.accessibleName(), "Sortiert");
+}
+
+TEST_F(ScreenReaderTexts, EachPassSaysWhichCellsAreSortedAndNewDataForgetIt) {
+    start("6");
+    setRow(*form, {"66666", "55555", "44444", "33333", "22222", "11111"});
+    bool exchanged = false;
+    ui::deliverLearnerEvent([&] { form->Durchlauf(5, exchanged); });
+    EXPECT_THAT(descriptionsOf(*form), ::testing::ElementsAre("", "", "", "", "", "sortiert"));
+    EXPECT_EQ(form->lblSortiert.accessibleDescription(), "Zelle 6");
+    ui::deliverLearnerEvent([&] { form->Durchlauf(3, exchanged); });
+    EXPECT_THAT(descriptionsOf(*form),
+                ::testing::ElementsAre("", "", "", "sortiert", "sortiert", "sortiert"));
+    EXPECT_EQ(form->lblSortiert.accessibleDescription(), "Zelle 4 bis 6");
+
+    click(form->cmdSort);
+    EXPECT_EQ(descriptionsOf(*form), std::vector<std::string>(6, "sortiert"));
+    EXPECT_EQ(form->lblSortiert.accessibleDescription(), "Zelle 1 bis 6");
+
+    pressNeueDaten("6");
+    EXPECT_EQ(descriptionsOf(*form), std::vector<std::string>(6, ""));
+
+    // Typed values start unsorted too.
+    click(form->optEingabe);
+    click(form->cmdOk);
+    click(form->cmdSort);
+    ASSERT_EQ(descriptionsOf(*form), std::vector<std::string>(6, "sortiert"));
+    pressNeueDaten("6");
+    ASSERT_TRUE(form->txtEl(1).visible());
+    EXPECT_EQ(descriptionsOf(*form), std::vector<std::string>(6, ""));
+}
+
+} // namespace
