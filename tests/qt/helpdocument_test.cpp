@@ -1,10 +1,22 @@
 // How a manual is cut into its topics: where a topic begins, what its number is, and what the
 // search finds.
+#include "openwatch/openwatch.h"
 #include "ui/qt/help/qthelpdocument.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <ostream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -113,5 +125,93 @@ INSTANTIATE_TEST_SUITE_P(Words, HelpDocumentSearch,
                                            Suchfall{"STRASSE", {4}}, Suchfall{"grosse", {4}},
                                            Suchfall{"Gröse", {}}, Suchfall{"Uebung", {}}),
                          [](const auto& info) { return "Word" + std::to_string(info.index); });
+
+// Ends a read that waits in the open of a FIFO for someone to write: after the time allowed it
+// opens the FIFO's other end and closes it again, so the read ends with an empty file and the
+// test fails rather than hangs.
+class FifoWatchdog {
+public:
+    FifoWatchdog(std::string fifo, std::chrono::seconds allowed)
+        : fifo_(std::move(fifo)), allowed_(allowed), thread_([this] { watch(); }) {}
+    ~FifoWatchdog() {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            done_ = true;
+        }
+        woken_.notify_all();
+        thread_.join();
+    }
+    bool fired() const { return fired_; }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> hold(lock_);
+        if (woken_.wait_for(hold, allowed_, [this] { return done_; }))
+            return;
+        fired_ = true;
+        while (!done_) {
+            // Without blocking: with nobody at the reading end this open fails and is tried again.
+            const int writer = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                ::close(writer);
+            woken_.wait_for(hold, std::chrono::milliseconds(50), [this] { return done_; });
+        }
+    }
+
+    const std::string fifo_;
+    const std::chrono::seconds allowed_;
+    std::mutex lock_;
+    std::condition_variable woken_;
+    bool done_ = false;
+    std::atomic<bool> fired_ = false;
+    std::thread thread_;
+};
+
+// When the FIFO takes the help file's place.
+enum class Swap { BeforeTheRead, BetweenTheCheckAndTheOpen };
+
+const char* nameOf(Swap swap) {
+    return swap == Swap::BeforeTheRead ? "BeforeTheRead" : "BetweenTheCheckAndTheOpen";
+}
+
+void PrintTo(Swap swap, std::ostream* out) {
+    *out << nameOf(swap);
+}
+
+class HelpFileSwappedForAFifo : public ::testing::TestWithParam<Swap> {};
+
+// A FIFO opened for reading waits for a writer: the file is opened without waiting and looked
+// at once opened, so whatever took its place is what is judged.
+TEST_P(HelpFileSwappedForAFifo, IsUnreadableAtOnce) {
+    QTemporaryDir ordner;
+    const std::string pfad = QFile::encodeName(ordner.filePath("Zahlenreigen.hlp")).toStdString();
+    const std::string rohr = QFile::encodeName(ordner.filePath("rohr")).toStdString();
+    {
+        QFile datei(QString::fromStdString(pfad));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("# Erstes {#100}\nText.\n");
+    }
+    ASSERT_EQ(mkfifo(rohr.c_str(), 0600), 0);
+    const auto tausche = [&] { ASSERT_EQ(std::rename(rohr.c_str(), pfad.c_str()), 0); };
+    if (GetParam() == Swap::BeforeTheRead)
+        tausche();
+    else
+        openwatch::beforeOpening(pfad, tausche);
+
+    ui::HelpDocument::Status status;
+    bool gewartet;
+    {
+        FifoWatchdog wache(pfad, std::chrono::seconds(5));
+        status = ui::HelpDocument::read(QString::fromStdString(pfad)).status();
+        gewartet = wache.fired();
+    }
+    openwatch::beforeOpening({}, {});
+    EXPECT_FALSE(gewartet) << "the read waited for someone to write into the FIFO";
+    EXPECT_EQ(status, ui::HelpDocument::Status::Unreadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, HelpFileSwappedForAFifo,
+                         ::testing::Values(Swap::BeforeTheRead, Swap::BetweenTheCheckAndTheOpen),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 } // namespace

@@ -4,9 +4,14 @@
 #include "ui/qt/help/qtmarkdowntext.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringView>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -33,6 +38,45 @@ std::pair<qsizetype, qsizetype> lineEnd(QStringView text, qsizetype start) {
             return {i, i + 1 < text.size() && text[i + 1] == u'\n' ? i + 2 : i + 1};
     }
     return {text.size(), text.size() + 1};
+}
+
+// An open file, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Up to limit bytes of the file, or nothing when reading fails.
+std::optional<QByteArray> readUpTo(int descriptor, qint64 limit, qint64 expected) {
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(std::min(expected, limit) + 1));
+    qsizetype filled = 0;
+    while (filled < limit) {
+        if (filled == bytes.size())
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(2 * bytes.size(), limit)));
+        const ssize_t got = ::read(descriptor, bytes.data() + filled,
+                                   static_cast<std::size_t>(bytes.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return bytes;
 }
 
 } // namespace
@@ -80,26 +124,36 @@ HelpDocument HelpDocument::fromMarkdown(const QString& text) {
 
 HelpDocument HelpDocument::read(const QString& path) {
     HelpDocument document;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        document.status_ = Status::Missing;
+    // Opened first and judged by what was opened: a file swapped after a look at it would not
+    // be the one looked at. Without waiting, as a FIFO in its place would wait for a writer.
+    const OpenFile file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.descriptor() < 0) {
+        document.status_ =
+            errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable;
         return document;
     }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    struct stat info {};
+    if (::fstat(file.descriptor(), &info) != 0 || !S_ISREG(info.st_mode)) {
         document.status_ = Status::Unreadable;
         return document;
     }
-    if (file.size() > kMaximumBytes) {
+    if (info.st_size > kMaximumBytes) {
         document.status_ = Status::TooLarge;
         return document;
     }
-    const QByteArray bytes = file.read(kMaximumBytes + 1);
-    if (bytes.size() > kMaximumBytes) {
+    // The file may have grown since.
+    const std::optional<QByteArray> bytes =
+        readUpTo(file.descriptor(), kMaximumBytes + 1, info.st_size);
+    if (!bytes) {
+        document.status_ = Status::Unreadable;
+        return document;
+    }
+    if (bytes->size() > kMaximumBytes) {
         document.status_ = Status::TooLarge;
         return document;
     }
-    return fromMarkdown(QString::fromUtf8(bytes));
+    return fromMarkdown(QString::fromUtf8(*bytes));
 }
 
 std::optional<int> HelpDocument::indexOf(std::int32_t context) const {
