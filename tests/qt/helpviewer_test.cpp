@@ -393,6 +393,51 @@ TEST_F(HelpViewerTest, TheSearchFindsGroessteForGROESSTEAndMarksIt) {
     EXPECT_EQ(viewer.browser()->textCursor().selectedText(), "gr\u00F6\u00DFte");
 }
 
+struct LangeSuche {
+    int laenge;
+    bool getippt; // or pasted in one go
+};
+
+void PrintTo(const LangeSuche& fall, std::ostream* out) {
+    *out << fall.laenge << (fall.getippt ? " typed" : " pasted");
+}
+
+class LongSearch : public HelpViewerTest, public ::testing::WithParamInterface<LangeSuche> {};
+
+// The status line says as much of a long word as fits: the window keeps its size while the word
+// is typed and after the field is cleared, and the whole message is there for a screen reader.
+TEST_P(LongSearch, LeavesTheWindowAsWideAsItWas) {
+    zeige(schreibe(kKleinesHandbuch), ui::kHelpFinder, 0);
+    QCoreApplication::processEvents();
+    const int breite = viewer.window()->width();
+    const int hoehe = viewer.window()->height();
+    const QString wort(GetParam().laenge, QLatin1Char('x'));
+
+    if (GetParam().getippt)
+        QTest::keyClicks(viewer.searchField(), wort);
+    else
+        viewer.searchField()->setText(wort);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.window()->width(), breite);
+    EXPECT_EQ(viewer.window()->height(), hoehe);
+    EXPECT_EQ(viewer.statusLine()->text(),
+              QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(wort));
+    EXPECT_LE(viewer.statusLine()->geometry().right(), viewer.window()->width());
+
+    viewer.searchField()->clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.window()->width(), breite);
+    EXPECT_EQ(viewer.window()->height(), hoehe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongSearch,
+                         ::testing::Values(LangeSuche{125, true}, LangeSuche{170, true},
+                                           LangeSuche{10000, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.laenge) +
+                                    (info.param.getippt ? "LettersTyped" : "LettersPasted");
+                         });
+
 // The program's end closes the viewer with every other window.
 TEST_F(HelpViewerTest, ClosesWhenTheProgramEnds) {
     zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 100);

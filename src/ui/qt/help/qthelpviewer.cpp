@@ -1,10 +1,11 @@
 #include "ui/qt/help/qthelpviewer.h"
 
+#include "ui/platform.h"
 #include "ui/qt/access/qtaccessible.h"
 #include "ui/qt/help/qtgermanfold.h"
+#include "ui/qt/help/qthelpstatusline.h"
 #include "ui/qt/help/qthelptextdocument.h"
 #include "ui/qt/qttext.h"
-#include "ui/platform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -116,8 +117,7 @@ void QtHelpViewer::makeWindow() {
     contents_ = new QPushButton(QStringLiteral("&Inhalt"), window_);
     for (QPushButton* button : {back_.data(), forward_.data(), contents_.data()})
         button->setAutoDefault(false);
-    status_ = new QLabel(window_);
-    status_->setTextFormat(Qt::PlainText);
+    status_ = new HelpStatusLine(window_);
     status_->setAccessibleName(QStringLiteral("Meldung"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
