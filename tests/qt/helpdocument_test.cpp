@@ -126,6 +126,26 @@ INSTANTIATE_TEST_SUITE_P(Words, HelpDocumentSearch,
                                            Suchfall{"Gröse", {}}, Suchfall{"Uebung", {}}),
                          [](const auto& info) { return "Word" + std::to_string(info.index); });
 
+class HelpDocumentCanonicalSearch : public ::testing::TestWithParam<Suchfall> {};
+
+// An umlaut is one letter however it is written: "ö" as one character or as "o" and the
+// combining diaeresis U+0308, in the text and in the word searched for.
+TEST_P(HelpDocumentCanonicalSearch, FindsAnUmlautWrittenEitherWay) {
+    const auto dokument = ui::HelpDocument::fromMarkdown(
+        "# Eins\nDie gr\u00F6\u00DFte Zahl.\n# Zwei\nDie gro\u0308\u00DFte Zahl.\n"
+        "# Drei\nDie grosse Zahl.\n# Vier\nDIE GRO\u0308SSTE ZAHL.\n");
+    EXPECT_EQ(dokument.find(QString::fromUtf8(GetParam().wort)), GetParam().themen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, HelpDocumentCanonicalSearch,
+                         ::testing::Values(Suchfall{"gr\u00F6\u00DFte", {0, 1, 3}},
+                                           Suchfall{"gro\u0308\u00DFte", {0, 1, 3}},
+                                           Suchfall{"GRO\u0308SSTE", {0, 1, 3}},
+                                           Suchfall{"GR\u00D6SSTE", {0, 1, 3}},
+                                           Suchfall{"grosse", {2}}, Suchfall{"grosste", {}},
+                                           Suchfall{"\u0308", {}}),
+                         [](const auto& info) { return "Word" + std::to_string(info.index); });
+
 // Ends a read that waits in the open of a FIFO for someone to write: after the time allowed it
 // opens the FIFO's other end and closes it again, so the read ends with an empty file and the
 // test fails rather than hangs.

@@ -438,6 +438,43 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LongSearch,
                                     (info.param.getippt ? "LettersTyped" : "LettersPasted");
                          });
 
+struct Markierfall {
+    const char* name;
+    const char* text; // of the topic
+    const char* wort;
+    const char* markiert;
+};
+
+void PrintTo(const Markierfall& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
+class MarkedUmlaut : public HelpViewerTest, public ::testing::WithParamInterface<Markierfall> {};
+
+// The word is marked in the topic as it is written there, however the umlaut of the text or of
+// the word is written.
+TEST_P(MarkedUmlaut, MarksTheWordAsTheTopicWritesIt) {
+    zeige(schreibe(QByteArray("# Eins {#100}\nNichts.\n# Zwei {#110}\nDie ") + GetParam().text +
+                   " Zahl.\n"),
+          ui::kHelpFinder, 0);
+    // As an input method hands over a combining mark: typed keys know none.
+    viewer.searchField()->setText(QString::fromUtf8(GetParam().wort));
+    EXPECT_EQ(sichtbareThemen(), (QStringList{"Zwei"}));
+    QTest::keyClick(viewer.searchField(), Qt::Key_Return);
+    EXPECT_TRUE(titel().endsWith("Zwei"));
+    EXPECT_EQ(viewer.browser()->textCursor().selectedText(),
+              QString::fromUtf8(GetParam().markiert));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Umlauts, MarkedUmlaut,
+    ::testing::Values(
+        Markierfall{"DecomposedText", "gro\u0308\u00DFte", "GR\u00D6SSTE", "gro\u0308\u00DFte"},
+        Markierfall{"DecomposedWord", "gr\u00F6\u00DFte", "GRO\u0308SSTE", "gr\u00F6\u00DFte"},
+        Markierfall{"BothDecomposed", "gro\u0308\u00DFte", "gro\u0308sste", "gro\u0308\u00DFte"},
+        Markierfall{"UmlautAtTheEnd", "Gro\u0308", "gr\u00F6", "Gro\u0308"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The program's end closes the viewer with every other window.
 TEST_F(HelpViewerTest, ClosesWhenTheProgramEnds) {
     zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 100);
