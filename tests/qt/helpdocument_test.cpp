@@ -57,7 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         Schnittfall{"ByteOrderMark", "\xEF\xBB\xBF# A {#100}\n", {"A=100"}},
         Schnittfall{"ClosingHashes", "# A {#100} ##\n", {"A=100"}},
         Schnittfall{"WithoutNumber", "# Ohne\n", {"Ohne=0"}},
-        Schnittfall{"NumberTooLong", "# A {#1234567890}\n", {"A {#1234567890}=0"}},
+        // A number is read as a link to "#..." reads it; one out of range is none, and no title.
+        Schnittfall{"TenDigitNumber", "# A {#1234567890}\n", {"A=1234567890"}},
+        Schnittfall{"LargestNumber", "# A {#2147483647}\n", {"A=2147483647"}},
+        Schnittfall{"NumberBeyondInt32", "# A {#2147483648}\n", {"A=0"}},
+        Schnittfall{"NumberOfTwentyDigits", "# A {#12345678901234567890}\n", {"A=0"}},
+        Schnittfall{"ZeroIsNoNumber", "# A {#0}\n", {"A=0"}},
+        Schnittfall{"LeadingZeros", "# A {#0100}\n", {"A=100"}},
+        Schnittfall{"HashInTheTitle", "# C# {#100}\n# F#\n", {"C#=100", "F#=0"}},
+        Schnittfall{"OnlyClosingHashes", "# #\n", {"=0"}},
         Schnittfall{"LowerHeadingsStayInTheTopic", "# A {#100}\n## Teil\n### Mehr\n", {"A=100"}},
         Schnittfall{"NoSpaceNoHeading", "#A {#100}\n", {}},
         Schnittfall{

@@ -475,6 +475,62 @@ INSTANTIATE_TEST_SUITE_P(
         Markierfall{"UmlautAtTheEnd", "Gro\u0308", "gr\u00F6", "Gro\u0308"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Titelfall {
+    const char* name;
+    QByteArray ueberschrift; // the heading, after "# "
+    const char* titel;       // as the topic shows it
+};
+
+void PrintTo(const Titelfall& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
+class TopicTitle : public HelpViewerTest, public ::testing::WithParamInterface<Titelfall> {};
+
+// The contents, the list and the window's title name a topic as its heading shows: the text a
+// learner reads, no markup and no number.
+TEST_P(TopicTitle, IsTheHeadingAsTheTopicShowsIt) {
+    const QString erwartet = QString::fromUtf8(GetParam().titel);
+    zeige(schreibe("# " + GetParam().ueberschrift + "\nText.\n"), ui::kHelpFinder, 0);
+    EXPECT_EQ(sichtbareThemen(), QStringList{erwartet});
+    EXPECT_TRUE(text().endsWith("\n" + erwartet)) << "the contents: " << text().toStdString();
+
+    emit viewer.browser()->anchorClicked(QUrl("#thema-0"));
+    EXPECT_EQ(titel(), "Zahlenreigen \u2013 Hilfe: " + erwartet);
+    EXPECT_TRUE(text().startsWith(erwartet + "\n")) << "the topic: " << text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, TopicTitle,
+    ::testing::Values(
+        Titelfall{"Plain", "Erstes {#100}", "Erstes"},
+        Titelfall{"Image", "![TITELBILD](/etc/issue) Titel mit Bild", "TITELBILD Titel mit Bild"},
+        Titelfall{"EmphasisAndCode", "Der **Tausch** und `Code` {#100}", "Der Tausch und Code"},
+        Titelfall{"Link", "[Verweis](#110) im Titel", "Verweis im Titel"},
+        Titelfall{"Entities", "Gr&ouml;&szlig;te &amp; mehr", "Gr\u00F6\u00DFte & mehr"},
+        Titelfall{"Escapes", "3 \\* 4 \\# 5", "3 * 4 # 5"},
+        Titelfall{"HtmlStaysText", "<b>fett</b>", "<b>fett</b>"},
+        Titelfall{"Nul", QByteArray("Titel\0mit Null", 14), "Titel\uFFFDmit Null"},
+        Titelfall{"HashInTheTitle", "C# und F#", "C# und F#"},
+        Titelfall{"TenDigitNumber", "Fern {#1234567890}", "Fern"},
+        Titelfall{"NumberBeyondInt32", "Zu fern {#4294967396}", "Zu fern"},
+        Titelfall{"ClosingHashes", "Ende {#100} ##", "Ende"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A heading's number is read as a link's: what a link reaches, the heading can give.
+TEST_F(HelpViewerTest, AHeadingsNumberIsReadAsALinksNumber) {
+    const QString pfad =
+        schreibe("# Fern {#1234567890}\nZu [weit](#4294967396).\n"
+                 "# Zu fern {#4294967396}\nZur\u00FCck nach [fern](#1234567890).\n");
+    zeige(pfad, ui::kHelpContext, 1234567890);
+    EXPECT_EQ(titel(), "Zahlenreigen \u2013 Hilfe: Fern");
+    klickeVerweis("weit");
+    EXPECT_EQ(viewer.statusLine()->text(), "Das Handbuch hat kein Thema 4294967396.");
+    emit viewer.browser()->anchorClicked(QUrl("#thema-1"));
+    klickeVerweis("fern");
+    EXPECT_EQ(titel(), "Zahlenreigen \u2013 Hilfe: Fern");
+}
+
 // The program's end closes the viewer with every other window.
 TEST_F(HelpViewerTest, ClosesWhenTheProgramEnds) {
     zeige(schreibe(kKleinesHandbuch), ui::kHelpContext, 100);

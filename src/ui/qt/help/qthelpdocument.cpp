@@ -17,11 +17,28 @@ namespace ui {
 
 namespace {
 
-// "# Title {#100}": the title, and the number when there is one.
+// "# Title {#100}": the title, and the number when there is one. Closing hashes stand apart, as
+// in Markdown: "C#" is a title.
 const QRegularExpression& headingPattern() {
     static const QRegularExpression pattern(
-        QStringLiteral("^#[ \\t]+(.*?)(?:[ \\t]*\\{#([0-9]{1,9})\\})?[ \\t]*#*[ \\t]*$"));
+        QStringLiteral("^#[ \\t]+(.*?)(?:[ \\t]*\\{#([0-9]+)\\})?(?:[ \\t]+#+)?[ \\t]*$"));
     return pattern;
+}
+
+// The number of "{#...}" as a link to "#..." reads it: a number from 1 to the largest 32-bit
+// one, else none. Read or not, it is no part of the title.
+std::int32_t contextNumber(QStringView digits) {
+    bool isNumber = false;
+    const qlonglong number = digits.toLongLong(&isNumber);
+    return isNumber && number > 0 && number <= INT32_MAX ? static_cast<std::int32_t>(number) : 0;
+}
+
+// Markdown shows a heading's text as written unless it holds one of these: most headings do not.
+bool mayHoldMarkup(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\\' || c == u'`' || c == u'*' || c == u'_' || c == u'[' || c == u']' ||
+               c == u'&' || c == u'<' || c == u'~' || c == u'#' || c == u'\0';
+    });
 }
 
 bool isFence(QStringView line) {
@@ -100,10 +117,12 @@ HelpDocument HelpDocument::fromMarkdown(const QString& text) {
                                                     : headingPattern().match(line);
         if (heading.hasMatch()) {
             HelpTopic topic;
-            topic.title = heading.captured(1).trimmed();
-            if (heading.capturedLength(2) > 0)
-                topic.context = heading.captured(2).toInt();
-            topic.markdown = QStringLiteral("# ") + topic.title + QLatin1Char('\n');
+            topic.context = contextNumber(heading.capturedView(2));
+            const QString written = heading.captured(1).trimmed();
+            topic.markdown = QStringLiteral("# ") + written + QLatin1Char('\n');
+            // The list and the window's title show the heading as the topic shows it: an
+            // image as its alt text, no markup, a NUL as U+FFFD.
+            topic.title = mayHoldMarkup(written) ? shownTextOf(topic.markdown.toUtf8()) : written;
             document.topics_.push_back(std::move(topic));
             current = &document.topics_.back();
         } else if (current) {
