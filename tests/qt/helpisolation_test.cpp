@@ -146,7 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
         Bildfall{"ImageInALink", "[![Verlinktes Bild](/dev/zero)](#110)", "Verlinktes Bild"},
         Bildfall{"ImageInATable", "| a |\n|---|\n| ![Tabellenbild](/dev/zero) |", "Tabellenbild"},
         Bildfall{"ImageInAList", "- ![Listenbild](%1/rohr)\n- zwei", "Listenbild"},
-        Bildfall{"EmptyAltText", "![](/dev/zero)", ""}),
+        Bildfall{"EmptyAltText", "![](/dev/zero)", ""},
+        // Each image is replaced where it stands, whatever the others before it were replaced by.
+        Bildfall{"TwoImagesInAParagraph",
+                 "Vor ![Erstes Bild](/dev/zero) Mitte ![Zweites Bild](%1/rohr) Ende",
+                 "Vor Erstes Bild Mitte Zweites Bild Ende"},
+        Bildfall{"ImagesInAList",
+                 "- ![Eins](/dev/zero) und ![Zwei](bild.png) und ![Drei](%1/rohr)\n"
+                 "- ![Vier](/dev/zero)",
+                 "Eins und Zwei und Drei"},
+        Bildfall{"ImagesInATable",
+                 "| ![Links](/dev/zero) | ![Rechts](%1/rohr) |\n|---|---|\n"
+                 "| ![Unten](bild.png) und ![Mehr](/dev/zero) | x |",
+                 "Unten und Mehr"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

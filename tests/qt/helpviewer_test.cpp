@@ -315,6 +315,41 @@ TEST_F(HelpViewerTest, TheContentsOfALongManualLinkTheFirstTopicsAndTheListHolds
     EXPECT_EQ(sichtbareThemen(), (QStringList{"Thema 1199"}));
 }
 
+struct Inhaltsfall {
+    int themen;
+    const char* hinweis; // the note above the links, or none
+};
+
+void PrintTo(const Inhaltsfall& fall, std::ostream* out) {
+    *out << fall.themen << " topics";
+}
+
+class ContentsNote : public HelpViewerTest, public ::testing::WithParamInterface<Inhaltsfall> {};
+
+// The note that the list holds more stands only where the page links fewer topics than there are.
+TEST_P(ContentsNote, StandsOnlyWhenThePageLinksFewerTopicsThanTheListHolds) {
+    QByteArray handbuch;
+    for (int i = 0; i < GetParam().themen; ++i)
+        handbuch += "# Thema " + QByteArray::number(i) + "\nText.\n";
+    zeige(schreibe(handbuch), ui::kHelpFinder, 0);
+    if (GetParam().hinweis) {
+        EXPECT_TRUE(
+            text().startsWith(QStringLiteral("Inhaltsverzeichnis\n") + GetParam().hinweis + "\n"))
+            << text().left(200).toStdString();
+    } else {
+        EXPECT_TRUE(text().startsWith("Inhaltsverzeichnis\nThema 0"))
+            << text().left(200).toStdString();
+        EXPECT_FALSE(text().contains("Alle ")) << text().left(200).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ContentsNote,
+    ::testing::Values(Inhaltsfall{1, nullptr}, Inhaltsfall{3, nullptr}, Inhaltsfall{500, nullptr},
+                      Inhaltsfall{
+                          501, "Alle 501 Themen stehen links in der Liste, hier die ersten 500:"}),
+    [](const auto& info) { return std::to_string(info.param.themen) + "Topics"; });
+
 struct ToterVerweis {
     const char* name;
     const char* ziel;
