@@ -1,6 +1,8 @@
 // Feeds the help viewer with any bytes as its help file: the reading, the contents page, every
-// topic and the search. Nothing but the help file may be opened, and time and memory grow
-// with the file, not faster. Every finding becomes a case of the ordinary tests.
+// topic and the search. No file that the help file names is opened: the help file itself, and
+// what the system's text libraries read for any text (fonts, libthai's dictionary), are all.
+// Time and the heap grow with the file, not faster. Every finding becomes a case of the
+// ordinary tests.
 #include "openwatch/openwatch.h"
 #include "programtexts.h"
 #include "ui/platform.h"
@@ -12,12 +14,13 @@
 #include <QFile>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <sanitizer/allocator_interface.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -35,12 +38,22 @@ void require(bool holds, const char* what) {
     std::abort();
 }
 
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
+// The heap in use and its peak, as the allocator hands blocks out and takes them back. Not the
+// resident memory: AddressSanitizer keeps freed blocks back for a while to catch a use after
+// the free, and the process holds them as if they were in use.
+std::atomic<std::int64_t> heapInUse = 0;
+std::atomic<std::int64_t> heapPeak = 0;
+
+void onAllocation(const volatile void*, std::size_t size) {
+    const std::int64_t now =
+        heapInUse.fetch_add(static_cast<std::int64_t>(size)) + static_cast<std::int64_t>(size);
+    std::int64_t peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+}
+
+void onFree(const volatile void* block) {
+    heapInUse.fetch_sub(static_cast<std::int64_t>(__sanitizer_get_allocated_size(block)));
 }
 
 void write(const std::uint8_t* data, std::size_t size) {
@@ -50,18 +63,14 @@ void write(const std::uint8_t* data, std::size_t size) {
     file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
 }
 
-// Drawing a character of another style or script loads another font: that is the toolkit's,
-// not the help file's doing.
-std::vector<std::string> fontFolders() {
+// Drawing a character of another style or script loads another font, and breaking a line of
+// Thai loads libthai's dictionary: that is the text libraries' doing for any text, not the help
+// file's.
+std::vector<std::string> textLibraryFolders() {
     const std::string home = QDir::homePath().toStdString();
-    return {"/usr/share/fonts/",
-            "/usr/local/share/fonts/",
-            "/etc/fonts/",
-            "/var/cache/fontconfig/",
-            home + "/.cache/fontconfig/",
-            home + "/.fontconfig/",
-            home + "/.local/share/fonts/",
-            home + "/.fonts/"};
+    return {"/usr/share/libthai/",  "/usr/share/fonts/",           "/usr/local/share/fonts/",
+            "/etc/fonts/",          "/var/cache/fontconfig/",      home + "/.cache/fontconfig/",
+            home + "/.fontconfig/", home + "/.local/share/fonts/", home + "/.fonts/"};
 }
 
 // The contents page, then every topic the list holds (at most a few), then a search for a word
@@ -86,6 +95,7 @@ void readAsALearner(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    __sanitizer_install_malloc_and_free_hooks(onAllocation, onFree);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "zr_help_fuzzer";
@@ -105,10 +115,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     write(data, size);
-    const long residentBefore = residentKilobytes();
+    const std::int64_t heapBefore = heapInUse.load();
+    heapPeak = heapBefore;
     QElapsedTimer clock;
     clock.start();
-    openwatch::arm({helpFile.toStdString()}, fontFolders());
+    openwatch::arm({helpFile.toStdString()}, textLibraryFolders());
     readAsALearner(data, size);
     const std::vector<std::string> outside = openwatch::disarm();
     for (const std::string& path : outside)
@@ -118,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double sizeInKiB = static_cast<double>(size) / 1024.0;
     require(static_cast<double>(clock.elapsed()) < 2000.0 + 200.0 * sizeInKiB,
             "the time grows with the file");
-    require(static_cast<double>(residentKilobytes() - residentBefore) < 65536.0 + 500.0 * sizeInKiB,
-            "the memory grows with the file");
+    const double heapGrowthKiB = static_cast<double>(heapPeak.load() - heapBefore) / 1024.0;
+    require(heapGrowthKiB < 65536.0 + 500.0 * sizeInKiB, "the memory grows with the file");
     return 0;
 }

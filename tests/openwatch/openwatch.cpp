@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -18,6 +19,20 @@ bool armed = false;
 std::vector<std::string> allowedPaths;
 std::vector<std::string> allowedFolders;
 std::vector<std::string> refusedPaths;
+std::string pathToAct;
+std::function<void()> actionBeforeOpen;
+
+// The action waiting for this path, if any, run once and outside the lock: it may open files.
+void actBefore(const char* path) {
+    std::function<void()> action;
+    {
+        std::lock_guard<std::mutex> hold(watchLock);
+        if (!actionBeforeOpen || !path || pathToAct != path)
+            return;
+        action = std::exchange(actionBeforeOpen, {});
+    }
+    action();
+}
 
 // Whether the open may go on; a refused one is written down.
 bool mayOpen(int directory, const char* path) {
@@ -65,8 +80,15 @@ std::vector<std::string> disarm() {
     return std::exchange(refusedPaths, {});
 }
 
+void beforeOpening(std::string path, std::function<void()> action) {
+    std::lock_guard<std::mutex> hold(watchLock);
+    pathToAct = std::move(path);
+    actionBeforeOpen = std::move(action);
+}
+
 } // namespace openwatch
 
+using openwatch::actBefore;
 using openwatch::mayOpen;
 using openwatch::next;
 
@@ -78,6 +100,7 @@ extern "C" {
         va_start(arguments, flags);                                                                \
         const mode_t mode = openwatch::modeOf(flags, arguments);                                   \
         va_end(arguments);                                                                         \
+        actBefore(path);                                                                           \
         if (!mayOpen(AT_FDCWD, path))                                                              \
             return openwatch::refuse();                                                            \
         static const auto real = next<int (*)(const char*, int, ...)>(#name);                      \
@@ -90,6 +113,7 @@ extern "C" {
         va_start(arguments, flags);                                                                \
         const mode_t mode = openwatch::modeOf(flags, arguments);                                   \
         va_end(arguments);                                                                         \
+        actBefore(path);                                                                           \
         if (!mayOpen(directory, path))                                                             \
             return openwatch::refuse();                                                            \
         static const auto real = next<int (*)(int, const char*, int, ...)>(#name);                 \
@@ -98,6 +122,7 @@ extern "C" {
 
 #define ZR_WATCHED_FORTIFIED_OPEN(name)                                                            \
     int name(const char* path, int flags) {                                                        \
+        actBefore(path);                                                                           \
         if (!mayOpen(AT_FDCWD, path))                                                              \
             return openwatch::refuse();                                                            \
         static const auto real = next<int (*)(const char*, int)>(#name);                           \
@@ -106,6 +131,7 @@ extern "C" {
 
 #define ZR_WATCHED_FOPEN(name)                                                                     \
     FILE* name(const char* path, const char* mode) {                                               \
+        actBefore(path);                                                                           \
         if (!mayOpen(AT_FDCWD, path)) {                                                            \
             errno = EACCES;                                                                        \
             return nullptr;                                                                        \

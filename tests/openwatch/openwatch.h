@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,8 @@ namespace openwatch {
 void arm(std::vector<std::string> allowed, std::vector<std::string> allowedFolders = {});
 // Ends the watch and gives the paths refused, in order.
 std::vector<std::string> disarm();
+// Runs the action once, right before the next open of the path: a file swapped at that moment
+// is swapped between whatever looked at the file and the open.
+void beforeOpening(std::string path, std::function<void()> action);
 
 } // namespace openwatch

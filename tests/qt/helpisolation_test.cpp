@@ -147,7 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"ImageInALink", "[![Verlinktes Bild](/dev/zero)](#110)", "Verlinktes Bild"},
         ImageCase{"ImageInATable", "| a |\n|---|\n| ![Tabellenbild](/dev/zero) |", "Tabellenbild"},
         ImageCase{"ImageInAList", "- ![Listenbild](%1/rohr)\n- zwei", "Listenbild"},
-        ImageCase{"EmptyAltText", "![](/dev/zero)", ""}),
+        ImageCase{"EmptyAltText", "![](/dev/zero)", ""},
+        // Each image is replaced where it stands, whatever the others before it were replaced by.
+        ImageCase{"TwoImagesInAParagraph",
+                  "Vor ![Erstes Bild](/dev/zero) Mitte ![Zweites Bild](%1/rohr) Ende",
+                  "Vor Erstes Bild Mitte Zweites Bild Ende"},
+        ImageCase{"ImagesInAList",
+                  "- ![Eins](/dev/zero) und ![Zwei](bild.png) und ![Drei](%1/rohr)\n"
+                  "- ![Vier](/dev/zero)",
+                  "Eins und Zwei und Drei"},
+        ImageCase{"ImagesInATable",
+                  "| ![Links](/dev/zero) | ![Rechts](%1/rohr) |\n|---|---|\n"
+                  "| ![Unten](bild.png) und ![Mehr](/dev/zero) | x |",
+                  "Unten und Mehr"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -319,6 +319,42 @@ TEST_F(HelpViewerTest, TheContentsOfALongManualLinkTheFirstTopicsAndTheListHolds
     EXPECT_EQ(topicsInTheList(), (QStringList{"Thema 1199"}));
 }
 
+struct ContentsCase {
+    int topics;
+    const char* note; // the note above the links, or none
+};
+
+void PrintTo(const ContentsCase& given, std::ostream* out) {
+    *out << given.topics << " topics";
+}
+
+class ContentsNote : public HelpViewerTest, public ::testing::WithParamInterface<ContentsCase> {};
+
+// The note that the list holds more stands only where the page links fewer topics than there are.
+TEST_P(ContentsNote, StandsOnlyWhenThePageLinksFewerTopicsThanTheListHolds) {
+    QByteArray manual;
+    for (int i = 0; i < GetParam().topics; ++i)
+        manual += "# Thema " + QByteArray::number(i) + "\nText.\n";
+    showHelp(writeManual(manual), ui::kHelpFinder, 0);
+    if (GetParam().note) {
+        EXPECT_TRUE(
+            text().startsWith(QStringLiteral("Inhaltsverzeichnis\n") + GetParam().note + "\n"))
+            << text().left(200).toStdString();
+    } else {
+        EXPECT_TRUE(text().startsWith("Inhaltsverzeichnis\nThema 0"))
+            << text().left(200).toStdString();
+        EXPECT_FALSE(text().contains("Alle ")) << text().left(200).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ContentsNote,
+    ::testing::Values(ContentsCase{1, nullptr}, ContentsCase{3, nullptr},
+                      ContentsCase{500, nullptr},
+                      ContentsCase{
+                          501, "Alle 501 Themen stehen links in der Liste, hier die ersten 500:"}),
+    [](const auto& info) { return std::to_string(info.param.topics) + "Topics"; });
+
 struct DeadLink {
     const char* name;
     const char* target;
@@ -395,6 +431,143 @@ TEST_F(HelpViewerTest, TheSearchFindsGroessteForGROESSTEAndMarksIt) {
     QTest::keyClick(viewer.searchField(), Qt::Key_Return);
     EXPECT_TRUE(title().endsWith("Zwei"));
     EXPECT_EQ(viewer.browser()->textCursor().selectedText(), "gr\u00F6\u00DFte");
+}
+
+struct LongSearchCase {
+    int length;
+    bool typed; // or pasted in one go
+};
+
+void PrintTo(const LongSearchCase& given, std::ostream* out) {
+    *out << given.length << (given.typed ? " typed" : " pasted");
+}
+
+class LongSearch : public HelpViewerTest, public ::testing::WithParamInterface<LongSearchCase> {};
+
+// The status line says as much of a long word as fits: the window keeps its size while the word
+// is typed and after the field is cleared, and the whole message is there for a screen reader.
+TEST_P(LongSearch, LeavesTheWindowAsWideAsItWas) {
+    showHelp(writeManual(kSmallManual), ui::kHelpFinder, 0);
+    QCoreApplication::processEvents();
+    const int width = viewer.window()->width();
+    const int height = viewer.window()->height();
+    const QString word(GetParam().length, QLatin1Char('x'));
+
+    if (GetParam().typed)
+        QTest::keyClicks(viewer.searchField(), word);
+    else
+        viewer.searchField()->setText(word);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.window()->width(), width);
+    EXPECT_EQ(viewer.window()->height(), height);
+    EXPECT_EQ(viewer.statusLine()->text(),
+              QStringLiteral("Kein Thema enth\u00E4lt \u201E%1\u201C.").arg(word));
+    EXPECT_LE(viewer.statusLine()->geometry().right(), viewer.window()->width());
+
+    viewer.searchField()->clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.window()->width(), width);
+    EXPECT_EQ(viewer.window()->height(), height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongSearch,
+                         ::testing::Values(LongSearchCase{125, true}, LongSearchCase{170, true},
+                                           LongSearchCase{10000, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.length) +
+                                    (info.param.typed ? "LettersTyped" : "LettersPasted");
+                         });
+
+struct MarkCase {
+    const char* name;
+    const char* text; // of the topic
+    const char* word;
+    const char* marked;
+};
+
+void PrintTo(const MarkCase& given, std::ostream* out) {
+    *out << given.name;
+}
+
+class MarkedUmlaut : public HelpViewerTest, public ::testing::WithParamInterface<MarkCase> {};
+
+// The word is marked in the topic as it is written there, however the umlaut of the text or of
+// the word is written.
+TEST_P(MarkedUmlaut, MarksTheWordAsTheTopicWritesIt) {
+    showHelp(writeManual(QByteArray("# Eins {#100}\nNichts.\n# Zwei {#110}\nDie ") +
+                         GetParam().text + " Zahl.\n"),
+             ui::kHelpFinder, 0);
+    // As an input method hands over a combining mark: typed keys know none.
+    viewer.searchField()->setText(QString::fromUtf8(GetParam().word));
+    EXPECT_EQ(topicsInTheList(), (QStringList{"Zwei"}));
+    QTest::keyClick(viewer.searchField(), Qt::Key_Return);
+    EXPECT_TRUE(title().endsWith("Zwei"));
+    EXPECT_EQ(viewer.browser()->textCursor().selectedText(), QString::fromUtf8(GetParam().marked));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Umlauts, MarkedUmlaut,
+    ::testing::Values(
+        MarkCase{"DecomposedText", "gro\u0308\u00DFte", "GR\u00D6SSTE", "gro\u0308\u00DFte"},
+        MarkCase{"DecomposedWord", "gr\u00F6\u00DFte", "GRO\u0308SSTE", "gr\u00F6\u00DFte"},
+        MarkCase{"BothDecomposed", "gro\u0308\u00DFte", "gro\u0308sste", "gro\u0308\u00DFte"},
+        MarkCase{"UmlautAtTheEnd", "Gro\u0308", "gr\u00F6", "Gro\u0308"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TitleCase {
+    const char* name;
+    QByteArray heading; // the heading, after "# "
+    const char* title;  // as the topic shows it
+};
+
+void PrintTo(const TitleCase& given, std::ostream* out) {
+    *out << given.name;
+}
+
+class TopicTitle : public HelpViewerTest, public ::testing::WithParamInterface<TitleCase> {};
+
+// The contents, the list and the window's title name a topic as its heading shows: the text a
+// learner reads, no markup and no number.
+TEST_P(TopicTitle, IsTheHeadingAsTheTopicShowsIt) {
+    const QString expected = QString::fromUtf8(GetParam().title);
+    showHelp(writeManual("# " + GetParam().heading + "\nText.\n"), ui::kHelpFinder, 0);
+    EXPECT_EQ(topicsInTheList(), QStringList{expected});
+    EXPECT_TRUE(text().endsWith("\n" + expected)) << "the contents: " << text().toStdString();
+
+    emit viewer.browser()->anchorClicked(QUrl("#thema-0"));
+    EXPECT_EQ(title(), "Zahlenreigen \u2013 Hilfe: " + expected);
+    EXPECT_TRUE(text().startsWith(expected + "\n")) << "the topic: " << text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, TopicTitle,
+    ::testing::Values(
+        TitleCase{"Plain", "Erstes {#100}", "Erstes"},
+        TitleCase{"Image", "![TITELBILD](/etc/issue) Titel mit Bild", "TITELBILD Titel mit Bild"},
+        TitleCase{"EmphasisAndCode", "Der **Tausch** und `Code` {#100}", "Der Tausch und Code"},
+        TitleCase{"Link", "[Verweis](#110) im Titel", "Verweis im Titel"},
+        TitleCase{"Entities", "Gr&ouml;&szlig;te &amp; mehr", "Gr\u00F6\u00DFte & mehr"},
+        TitleCase{"Escapes", "3 \\* 4 \\# 5", "3 * 4 # 5"},
+        TitleCase{"HtmlStaysText", "<b>fett</b>", "<b>fett</b>"},
+        TitleCase{"Nul", QByteArray("Titel\0mit Null", 14), "Titel\uFFFDmit Null"},
+        TitleCase{"HashInTheTitle", "C# und F#", "C# und F#"},
+        TitleCase{"TenDigitNumber", "Fern {#1234567890}", "Fern"},
+        TitleCase{"NumberBeyondInt32", "Zu fern {#4294967396}", "Zu fern"},
+        TitleCase{"ClosingHashes", "Ende {#100} ##", "Ende"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A heading's number is read as a link's: what a link reaches, the heading can give.
+TEST_F(HelpViewerTest, AHeadingsNumberIsReadAsALinksNumber) {
+    const QString path =
+        writeManual("# Fern {#1234567890}\nZu [weit](#4294967396).\n"
+                    "# Zu fern {#4294967396}\nZur\u00FCck nach [fern](#1234567890).\n");
+    showHelp(path, ui::kHelpContext, 1234567890);
+    EXPECT_EQ(title(), "Zahlenreigen \u2013 Hilfe: Fern");
+    clickLink("weit");
+    EXPECT_EQ(viewer.statusLine()->text(), "Das Handbuch hat kein Thema 4294967396.");
+    emit viewer.browser()->anchorClicked(QUrl("#thema-1"));
+    clickLink("fern");
+    EXPECT_EQ(title(), "Zahlenreigen \u2013 Hilfe: Fern");
 }
 
 // The program's end closes the viewer with every other window.

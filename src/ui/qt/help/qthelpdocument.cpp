@@ -4,19 +4,41 @@
 #include "ui/qt/help/qtmarkdowntext.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringView>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
 namespace {
 
-// "# Title {#100}": the title, and the number when there is one.
+// "# Title {#100}": the title, and the number when there is one. Closing hashes stand apart, as
+// in Markdown: "C#" is a title.
 const QRegularExpression& headingPattern() {
     static const QRegularExpression pattern(
-        QStringLiteral("^#[ \\t]+(.*?)(?:[ \\t]*\\{#([0-9]{1,9})\\})?[ \\t]*#*[ \\t]*$"));
+        QStringLiteral("^#[ \\t]+(.*?)(?:[ \\t]*\\{#([0-9]+)\\})?(?:[ \\t]+#+)?[ \\t]*$"));
     return pattern;
+}
+
+// The number of "{#...}" as a link to "#..." reads it: a number from 1 to the largest 32-bit
+// one, else none. Read or not, it is no part of the title.
+std::int32_t contextNumber(QStringView digits) {
+    bool isNumber = false;
+    const qlonglong number = digits.toLongLong(&isNumber);
+    return isNumber && number > 0 && number <= INT32_MAX ? static_cast<std::int32_t>(number) : 0;
+}
+
+// Markdown shows a heading's text as written unless it holds one of these: most headings do not.
+bool mayHoldMarkup(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\\' || c == u'`' || c == u'*' || c == u'_' || c == u'[' || c == u']' ||
+               c == u'&' || c == u'<' || c == u'~' || c == u'#' || c == u'\0';
+    });
 }
 
 bool isFence(QStringView line) {
@@ -33,6 +55,45 @@ std::pair<qsizetype, qsizetype> lineEnd(QStringView text, qsizetype start) {
             return {i, i + 1 < text.size() && text[i + 1] == u'\n' ? i + 2 : i + 1};
     }
     return {text.size(), text.size() + 1};
+}
+
+// An open file, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Up to limit bytes of the file, or nothing when reading fails.
+std::optional<QByteArray> readUpTo(int descriptor, qint64 limit, qint64 expected) {
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(std::min(expected, limit) + 1));
+    qsizetype filled = 0;
+    while (filled < limit) {
+        if (filled == bytes.size())
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(2 * bytes.size(), limit)));
+        const ssize_t got = ::read(descriptor, bytes.data() + filled,
+                                   static_cast<std::size_t>(bytes.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return bytes;
 }
 
 } // namespace
@@ -56,10 +117,12 @@ HelpDocument HelpDocument::fromMarkdown(const QString& text) {
                                                     : headingPattern().match(line);
         if (heading.hasMatch()) {
             HelpTopic topic;
-            topic.title = heading.captured(1).trimmed();
-            if (heading.capturedLength(2) > 0)
-                topic.context = heading.captured(2).toInt();
-            topic.markdown = QStringLiteral("# ") + topic.title + QLatin1Char('\n');
+            topic.context = contextNumber(heading.capturedView(2));
+            const QString written = heading.captured(1).trimmed();
+            topic.markdown = QStringLiteral("# ") + written + QLatin1Char('\n');
+            // The list and the window's title show the heading as the topic shows it: an
+            // image as its alt text, no markup, a NUL as U+FFFD.
+            topic.title = mayHoldMarkup(written) ? shownTextOf(topic.markdown.toUtf8()) : written;
             document.topics_.push_back(std::move(topic));
             current = &document.topics_.back();
         } else if (current) {
@@ -80,26 +143,36 @@ HelpDocument HelpDocument::fromMarkdown(const QString& text) {
 
 HelpDocument HelpDocument::read(const QString& path) {
     HelpDocument document;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        document.status_ = Status::Missing;
+    // Opened first and judged by what was opened: a file swapped after a look at it would not
+    // be the one looked at. Without waiting, as a FIFO in its place would wait for a writer.
+    const OpenFile file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.descriptor() < 0) {
+        document.status_ =
+            errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable;
         return document;
     }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    struct stat info {};
+    if (::fstat(file.descriptor(), &info) != 0 || !S_ISREG(info.st_mode)) {
         document.status_ = Status::Unreadable;
         return document;
     }
-    if (file.size() > kMaximumBytes) {
+    if (info.st_size > kMaximumBytes) {
         document.status_ = Status::TooLarge;
         return document;
     }
-    const QByteArray bytes = file.read(kMaximumBytes + 1);
-    if (bytes.size() > kMaximumBytes) {
+    // The file may have grown since.
+    const std::optional<QByteArray> bytes =
+        readUpTo(file.descriptor(), kMaximumBytes + 1, info.st_size);
+    if (!bytes) {
+        document.status_ = Status::Unreadable;
+        return document;
+    }
+    if (bytes->size() > kMaximumBytes) {
         document.status_ = Status::TooLarge;
         return document;
     }
-    return fromMarkdown(QString::fromUtf8(bytes));
+    return fromMarkdown(QString::fromUtf8(*bytes));
 }
 
 std::optional<int> HelpDocument::indexOf(std::int32_t context) const {

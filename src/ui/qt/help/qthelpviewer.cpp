@@ -3,6 +3,7 @@
 #include "ui/platform.h"
 #include "ui/qt/access/qtaccessible.h"
 #include "ui/qt/help/qtgermanfold.h"
+#include "ui/qt/help/qthelpstatusline.h"
 #include "ui/qt/help/qthelptextdocument.h"
 #include "ui/qt/qttext.h"
 
@@ -120,8 +121,7 @@ void QtHelpViewer::makeWindow() {
     contents_ = new QPushButton(toQString(texts_.contents), window_);
     for (QPushButton* button : {back_.data(), forward_.data(), contents_.data()})
         button->setAutoDefault(false);
-    status_ = new QLabel(window_);
-    status_->setTextFormat(Qt::PlainText);
+    status_ = new HelpStatusLine(window_);
     status_->setAccessibleName(toQString(texts_.statusName));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
