@@ -309,6 +309,32 @@ unsigned long Screen::waitForWindow(const std::string& title, std::chrono::milli
     return 0;
 }
 
+bool Screen::waitForKeyboard(unsigned long window, std::chrono::milliseconds limit) {
+    Display* display = asDisplay(display_);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        Window focused = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focused, &revert);
+        // The keyboard may sit on a child of the window; climb to the top.
+        while (focused != 0 && focused != PointerRoot && focused != window) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display, focused, &root, &parent, &children, &count))
+                break;
+            if (children)
+                XFree(children);
+            if (parent == root)
+                break;
+            focused = parent;
+        }
+        if (focused == window)
+            return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
 bool Screen::isShowing(const std::string& title) {
     return findWindow(asDisplay(display_), DefaultRootWindow(asDisplay(display_)), title) != 0;
 }

@@ -68,6 +68,10 @@ public:
     // The id of the viewable top-level window with this title, or 0 once the time is up.
     unsigned long waitForWindow(const std::string& title,
                                 std::chrono::milliseconds limit = std::chrono::seconds(20));
+    // Whether the window (or a widget of it) has the keyboard within the limit: a window shows
+    // before the window system hands it the keyboard.
+    bool waitForKeyboard(unsigned long window,
+                         std::chrono::milliseconds limit = std::chrono::seconds(10));
     bool isShowing(const std::string& title);
     int width(unsigned long window);
     int height(unsigned long window);

@@ -157,18 +157,22 @@ TEST_F(ProgramOnScreen, TheKeyboardAloneReachesTheGraphWindowAndComesBack) {
     const auto graph = screen.waitForWindow("Bubblesort grafisch");
     ASSERT_NE(graph, 0u) << "\"&Grafische Demo\" did not open the graph window";
     EXPECT_FALSE(screen.isShowing("Bubblesort (Demo)"));
+    ASSERT_TRUE(screen.waitForKeyboard(graph)) << "the graph window took no keyboard";
     // On its first showing "&Ok" has the focus.
     screen.press("space");
     ASSERT_EQ(screen.waitForWindow("Bubblesort (Demo)"), window)
         << "Space on the graph window's first showing did not press \"&Ok\"";
     EXPECT_FALSE(screen.isShowing("Bubblesort grafisch"));
+    ASSERT_TRUE(screen.waitForKeyboard(window)) << "the sorting window took no keyboard";
 
     screen.press("g", true);
     ASSERT_EQ(screen.waitForWindow("Bubblesort grafisch"), graph);
+    ASSERT_TRUE(screen.waitForKeyboard(graph)) << "the graph window shown again took no keyboard";
     screen.press("o", true);
     ASSERT_EQ(screen.waitForWindow("Bubblesort (Demo)"), window)
         << "\"&Ok\" did not bring the sorting window back";
     EXPECT_FALSE(screen.isShowing("Bubblesort grafisch"));
+    ASSERT_TRUE(screen.waitForKeyboard(window)) << "the sorting window took no keyboard";
 
     screen.press("e", true);
     const auto status = program.waitForExit(10s);
