@@ -2,14 +2,17 @@
 
 #include "ui/events.h"
 #include "ui/platform.h"
-
-#include <cstdio>
+#include "ui/qt/lifecycle/qtlastline.h"
 
 namespace ui {
 
+std::string lineWhyTheProgramEnds(const std::string& why) {
+    return "zahlenreigen: " + why + ", so the program ends.\n";
+}
+
 void sayWhyTheProgramEnds(const std::string& why) {
-    std::fprintf(stderr, "zahlenreigen: %s, so the program ends.\n", why.c_str());
-    std::fflush(stderr);
+    if (claimTheLastLine())
+        writeTheLastLine(lineWhyTheProgramEnds(why).c_str());
 }
 
 void endProgramFromOutside(const std::string& why) {
