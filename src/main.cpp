@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -79,12 +80,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     startGuard.reset();
     // A platform that started without a screen (linuxfb with no framebuffer) has nowhere to
-    // show a window; Qt would abort at the first.
+    // show a window; Qt would abort at the first. Half started, it is not worth taking down.
     if (!QGuiApplication::primaryScreen()) {
         ui::sayThatNoDisplayOpens("Qt's platform " + QGuiApplication::platformName().toStdString() +
                                       " has no screen",
                                   argv[0]);
-        return 1;
+        std::_Exit(1);
     }
     ui::QtExitNotice exitNotice;
     ui::useTheProgramsLook();
