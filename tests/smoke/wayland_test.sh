@@ -97,6 +97,11 @@ done
 started+=($!)
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+# Qt's Wayland platform keeps blocks of libwayland-client to the exit, and unloads itself before
+# a leak check could name it: a leak check here would only report the libraries.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 "$program" 2>"$work/program.log" &
 program_pid=$!
 started+=("$program_pid")
