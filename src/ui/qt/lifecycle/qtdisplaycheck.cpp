@@ -25,9 +25,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the check waits for the displays' answers, all together; a display that answers at
-// all answers in milliseconds, also over a slow remote login.
-constexpr std::chrono::milliseconds kCheckTime{3000};
+// How long the check waits for a display's answer: one that answers at all answers in
+// milliseconds, also over a slow remote login. Both together stay within five seconds.
+constexpr std::chrono::milliseconds kCompositorAnswerTime{2000};
+constexpr std::chrono::milliseconds kXServerAnswerTime{3000};
 // How long Qt may take to start on a display that the check found answering.
 constexpr long kQtStartMilliseconds = 4000;
 
@@ -49,8 +50,7 @@ std::string quoted(const std::string& text) {
 // answer without end; a server that takes the connection and never answers (stopped, hung)
 // ends the program at the deadline with the line that `lineForFault` makes of the fault.
 std::string
-whyNoXDisplayOpens(Clock::time_point until,
-                   const std::function<std::string(const std::string& fault)>& lineForFault) {
+whyNoXDisplayOpens(const std::function<std::string(const std::string& fault)>& lineForFault) {
     const char* name = std::getenv("DISPLAY");
     if (!name)
         return "an X display (DISPLAY is not set)";
@@ -58,7 +58,7 @@ whyNoXDisplayOpens(Clock::time_point until,
         return "an X display (DISPLAY is empty)";
     const std::string silentLine =
         lineForFault("the X display " + quoted(name) + " (its server does not answer)");
-    armTheStartDeadline(silentLine.c_str(), millisecondsLeft(until));
+    armTheStartDeadline(silentLine.c_str(), kXServerAnswerTime.count());
     int screen = 0;
     xcb_connection_t* connection = xcb_connect(name, &screen);
     disarmTheStartDeadline();
@@ -95,7 +95,7 @@ bool compositorAnswers(int end, Clock::time_point until) {
 
 // Empty when a compositor listens on the socket that the Wayland client library would take and
 // answers there.
-std::string whyNoWaylandDisplayOpens(Clock::time_point until) {
+std::string whyNoWaylandDisplayOpens() {
     // A connection handed over by whoever started the program.
     if (!variable("WAYLAND_SOCKET").empty())
         return "";
@@ -120,7 +120,7 @@ std::string whyNoWaylandDisplayOpens(Clock::time_point until) {
     const bool reached =
         connect(end, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     const int fault = errno;
-    const bool answered = reached && compositorAnswers(end, until);
+    const bool answered = reached && compositorAnswers(end, Clock::now() + kCompositorAnswerTime);
     close(end);
     if (answered)
         return "";
@@ -186,7 +186,6 @@ void endWhereQtWouldAbort(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 std::string whyNoDisplayOpens(const std::string& program) {
-    const Clock::time_point until = Clock::now() + kCheckTime;
     std::string why;
     const auto joined = [&why](const std::string& fault) {
         return why + (why.empty() ? "cannot open " : " nor ") + fault;
@@ -194,11 +193,11 @@ std::string whyNoDisplayOpens(const std::string& program) {
     for (const std::string& platform : platformsQtTries()) {
         std::string fault;
         if (platform == "xcb")
-            fault = whyNoXDisplayOpens(until, [&](const std::string& silent) {
+            fault = whyNoXDisplayOpens([&](const std::string& silent) {
                 return lineThatNoDisplayOpens(joined(silent), program);
             });
         else if (platform.rfind("wayland", 0) == 0)
-            fault = whyNoWaylandDisplayOpens(until);
+            fault = whyNoWaylandDisplayOpens();
         else
             return ""; // Qt's to judge: a platform that needs no display of ours
         if (fault.empty())
