@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Drives the real program over the AT-SPI bus where nothing else can reach it (weston).
 
-wayland_drive.py PID: answers the count prompt with 6, presses "Sortieren", waits for the
+wayland_drive.py sort PID: answers the count prompt with 6, presses "Sortieren", waits for the
 explanation of the first comparison, and presses "Ende" in the middle of the sort.
+wayland_drive.py up PID: waits until the count prompt is shown.
 """
 
 import os
@@ -12,7 +13,7 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "access"))
-from bus_tree import answer_the_prompt, application, fail, find, press, wait_for  # noqa: E402
+from bus_tree import answer_the_prompt, application, fail, find, press, wait_for, window  # noqa: E402,E501
 
 
 def ended(pid):
@@ -30,8 +31,11 @@ def on_the_bus(pid):
 
 
 def main():
-    pid = int(sys.argv[1])
+    mode, pid = sys.argv[1], int(sys.argv[2])
     app = wait_for("program on the bus", lambda: on_the_bus(pid))
+    if mode == "up":
+        wait_for('count prompt "Festlegung"', lambda: window(app, "Festlegung"))
+        return
     sorting = answer_the_prompt(app)
 
     heard = []

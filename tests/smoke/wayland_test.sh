@@ -3,7 +3,8 @@
 # shell, in a runtime folder of the test's own, and no X display at all. weston takes no input
 # from outside, so the program is driven as a screen reader drives it, over a private D-Bus
 # session and AT-SPI bus: the count prompt answered, a sort begun, "&Ende" pressed. The
-# program must end with status 0 and say nothing. Every process started here ends with it.
+# program must end with status 0 and say nothing. Then, started again, it loses weston: one
+# line of its own and status 1. Every process started here ends with it.
 #   wayland_test.sh PROGRAM
 set -euo pipefail
 
@@ -107,7 +108,7 @@ program_pid=$!
 started+=("$program_pid")
 
 status=0
-timeout 90 /usr/bin/python3 "$here/wayland_drive.py" "$program_pid" || status=$?
+timeout 90 /usr/bin/python3 "$here/wayland_drive.py" sort "$program_pid" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- the program's error output:" >&2
   cat "$work/program.log" >&2
@@ -135,4 +136,24 @@ if [ -s "$work/program.log" ]; then
   cat "$work/program.log" >&2
   exit 1
 fi
-echo "ok: on weston the prompt was answered, a sort ran and \"&Ende\" ended the program"
+
+# The compositor goes while the program shows its prompt.
+"$program" 2>"$work/lost.log" &
+program_pid=$!
+started+=("$program_pid")
+timeout 60 /usr/bin/python3 "$here/wayland_drive.py" up "$program_pid"
+kill "${started[0]}"
+program_status=0
+timeout 10 tail --pid="$program_pid" -f /dev/null || {
+  echo "the program lives on without its compositor" >&2
+  exit 1
+}
+wait "$program_pid" || program_status=$?
+expected="zahlenreigen: the connection to the display is lost, so the program ends."
+if [ "$program_status" -ne 1 ] || [ "$(cat "$work/lost.log")" != "$expected" ]; then
+  echo "without its compositor the program ended with status $program_status and wrote:" >&2
+  cat "$work/lost.log" >&2
+  exit 1
+fi
+echo "ok: on weston the prompt was answered, a sort ran and \"&Ende\" ended the program;"
+echo "ok: when weston went, the program ended with its one line and status 1"
