@@ -40,6 +40,10 @@ protected:
                 GTEST_SKIP() << why;
             FAIL() << why;
         }
+        // Only a server of the test's own may be stopped; asked before anything is pressed.
+        if (!screen.freeze())
+            GTEST_SKIP() << "the display is not a private one that the test may stop";
+        screen.thaw();
     }
     // Whatever the test did to the server, it goes on so that it can be ended.
     void TearDown() override { screen.thaw(); }
