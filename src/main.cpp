@@ -2,16 +2,23 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
+#include "ui/qt/lifecycle/qtdeadline.h"
 #include "ui/qt/lifecycle/qtdisplaycheck.h"
 #include "ui/qt/lifecycle/qtexitnotice.h"
 #include "ui/qt/lifecycle/qtgermantexts.h"
+#include "ui/qt/lifecycle/qtlastline.h"
+#include "ui/qt/lifecycle/qtmessages.h"
+#include "ui/qt/lifecycle/qtoutofmemory.h"
+#include "ui/qt/lifecycle/qtsessionbus.h"
 #include "ui/qt/lifecycle/qtsignalwatch.h"
 #include "ui/qt/lifecycle/qtwindowwatch.h"
 #include "ui/qt/platform/qtplatform.h"
 #include "ui/qt/qtlook.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -56,26 +63,41 @@ int answerTheCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const int status = answerTheCommandLine(argc, argv); status >= 0)
         return status;
+    // From here to the exit the program ends with its one line on stderr, or none: never with
+    // Qt's chatter, an abort for want of memory, or a wait for good on a display gone silent.
+    ui::nameTheProgram(programTexts::kProgramName);
+    ui::keepQtsMessagesOffStandardError();
+    ui::endForWantOfMemoryRatherThanAbort();
+    ui::prepareTheDeadlines();
     // SIGTERM, SIGINT and SIGHUP end the program as "&Ende" does, from here to the exit.
-    ui::QtSignalWatch signalWatch(programTexts::kProgramName);
+    ui::QtSignalWatch signalWatch;
     // Qt would abort on a display it cannot open; the advice fits the way it was started, from
     // a build tree or installed.
-    if (const std::string why = ui::whyNoDisplayOpens(); !why.empty()) {
-        ui::sayThatNoDisplayOpens(programTexts::kProgramName, why, argv[0]);
+    if (const std::string why = ui::whyNoDisplayOpens(argv[0]); !why.empty()) {
+        ui::sayThatNoDisplayOpens(why, argv[0]);
         return 1;
     }
     ui::prepareTheDisplayConnection();
-    std::optional<ui::QtStartGuard> startGuard(std::in_place, programTexts::kProgramName, argv[0]);
+    ui::launchNoSessionBus();
+    std::optional<ui::QtStartGuard> startGuard(std::in_place, argv[0]);
     QApplication app(argc, argv);
     startGuard.reset();
-    ui::QtExitNotice exitNotice(programTexts::kProgramName);
+    // A platform that started without a screen (linuxfb with no framebuffer) has nowhere to
+    // show a window; Qt would abort at the first. Half started, it is not worth taking down.
+    if (!QGuiApplication::primaryScreen()) {
+        ui::sayThatNoDisplayOpens("Qt's platform " + QGuiApplication::platformName().toStdString() +
+                                      " has no screen",
+                                  argv[0]);
+        std::_Exit(1);
+    }
+    ui::QtExitNotice exitNotice;
     ui::useTheProgramsLook();
     ui::useQtsGermanTexts();
 
     ui::QtPlatform platform(programTexts::qtPlatform());
     signalWatch.listen();
     // A window destroyed from outside ends the program as "&Ende" does, too.
-    ui::QtWindowWatch windowWatch(programTexts::kProgramName);
+    ui::QtWindowWatch windowWatch;
     // The sorting window is the start-up window: showing it loads it, and its load reaction
     // asks for the row.
     frmZahlenreigen sortierfenster;

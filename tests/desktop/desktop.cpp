@@ -275,6 +275,8 @@ Window findWindow(Display* display, Window top, const std::string& title) {
 } // namespace
 
 Screen::~Screen() {
+    // A server that a test stopped would never answer the goodbye.
+    thaw();
     if (display_)
         XCloseDisplay(asDisplay(display_));
 }
@@ -427,6 +429,19 @@ void Screen::close(unsigned long window) {
 void Screen::destroy(unsigned long window) {
     XDestroyWindow(asDisplay(display_), window);
     XSync(asDisplay(display_), False);
+}
+
+bool Screen::freeze() {
+    if (xvfb_.id() <= 0)
+        return false;
+    // What the test asked of the server before is answered first.
+    XSync(asDisplay(display_), False);
+    xvfb_.signal(SIGSTOP);
+    return true;
+}
+
+void Screen::thaw() {
+    xvfb_.signal(SIGCONT);
 }
 
 bool Screen::shutDown() {

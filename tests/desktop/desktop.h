@@ -95,6 +95,11 @@ public:
     // Ends the private Xvfb, so that every program on it loses its connection. False when the
     // display is not ours to end.
     bool shutDown();
+    // Stops the private Xvfb (SIGSTOP): it keeps every connection and answers none, as a hung
+    // server does, until thaw(). False when the display is not ours to stop. While it is
+    // frozen, nothing else of the screen may be asked: the answer would never come.
+    bool freeze();
+    void thaw();
 
 private:
     Process xvfb_;

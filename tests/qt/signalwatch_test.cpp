@@ -31,7 +31,7 @@ protected:
 TEST_F(SignalWatch, AMixedBurstWaitingTogetherIsNamedByItsFirstSignal) {
     std::string said;
     {
-        ui::QtSignalWatch watch{"zahlenreigen"};
+        ui::QtSignalWatch watch;
         // A raised signal is handled before raise() returns: all three wait in the pipe, in
         // this order, when the watch first reads it.
         std::raise(SIGHUP);

@@ -1,14 +1,18 @@
 // A display that cannot be opened, of whatever kind and for whatever reason, gets the
 // program's own line naming what was tried, and exit status 1: never Qt's abort and a core.
 #include "desktop/desktop.h"
+#include "smoke/observedprogram.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstddef>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +47,35 @@ std::string replaced(std::string text, const std::string& token, const std::stri
     return text;
 }
 
+// A socket that takes connections and never answers on them, as a display whose server has
+// stopped; -1 if there is none.
+int listenerAt(const std::string& path, bool abstract) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() + 1 >= sizeof address.sun_path)
+        return -1;
+    std::copy(path.begin(), path.end(), address.sun_path + (abstract ? 1 : 0));
+    const socklen_t length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + (abstract ? 1 : 0));
+    const int end = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (end < 0 || bind(end, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        listen(end, 8) != 0) {
+        if (end >= 0)
+            close(end);
+        return -1;
+    }
+    return end;
+}
+
+// Who listens where the program will look for its display.
+enum class Listening {
+    nobody,
+    // On the abstract socket of X display {N}, where libxcb looks first.
+    onTheXDisplay,
+    // On {dir}/wayland-zr.
+    onTheWaylandSocket,
+};
+
 struct StartEnvironment {
     const char* name;
     // Added to an environment without any display; {N} is a display number no server holds,
@@ -50,8 +83,7 @@ struct StartEnvironment {
     std::vector<std::string> variables;
     // What the line says was tried.
     const char* tried;
-    // Whether the line is all the program writes; Qt names a plugin it cannot find itself.
-    bool alone = true;
+    Listening listening = Listening::nobody;
 };
 
 void PrintTo(const StartEnvironment& start, std::ostream* out) {
@@ -71,8 +103,22 @@ protected:
         folder = folderName;
     }
     void TearDown() override {
-        if (!folder.empty())
+        if (listener >= 0)
+            close(listener);
+        if (!folder.empty()) {
+            unlink((folder + "/wayland-zr").c_str());
             rmdir(folder.c_str());
+        }
+    }
+
+    void listen(Listening where) {
+        if (where == Listening::onTheXDisplay)
+            listener = listenerAt("/tmp/.X11-unix/X" + std::to_string(display), true);
+        else if (where == Listening::onTheWaylandSocket)
+            listener = listenerAt(folder + "/wayland-zr", false);
+        else
+            return;
+        ASSERT_GE(listener, 0) << "no socket to listen on";
     }
 
     std::string filledIn(const std::string& text) const {
@@ -81,6 +127,7 @@ protected:
 
     int display = -1;
     std::string folder;
+    int listener = -1;
 };
 
 TEST_P(ProgramStartedIn, SaysWhatItTriedInItsOwnLineAndEndsWithStatusOne) {
@@ -89,6 +136,7 @@ TEST_P(ProgramStartedIn, SaysWhatItTriedInItsOwnLineAndEndsWithStatusOne) {
                                      "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"});
     for (const std::string& variable : GetParam().variables)
         environment.push_back(filledIn(variable));
+    listen(GetParam().listening);
 
     const auto run = desktop::runToTheEnd({ZR_PROGRAM}, environment);
 
@@ -99,9 +147,7 @@ TEST_P(ProgramStartedIn, SaysWhatItTriedInItsOwnLineAndEndsWithStatusOne) {
     ASSERT_EQ(lines.size(), 1u) << run.errors;
     EXPECT_NE(lines[0].find(filledIn(GetParam().tried)), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("xvfb-run " ZR_PROGRAM), std::string::npos) << lines[0];
-    if (GetParam().alone) {
-        EXPECT_EQ(run.errors, lines[0] + "\n");
-    }
+    EXPECT_EQ(run.errors, lines[0] + "\n") << "more than the program's line";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,8 +176,60 @@ INSTANTIATE_TEST_SUITE_P(
                          {"WAYLAND_DISPLAY=wayland-zr", "DISPLAY=garbage"},
                          "the Wayland display \"wayland-zr\" (XDG_RUNTIME_DIR is not set) nor the "
                          "X display \"garbage\""},
+        // A compositor that takes the connection and answers nothing: the check reached it.
+        StartEnvironment{"WaylandToACompositorThatDoesNotAnswer",
+                         {"XDG_RUNTIME_DIR={dir}", "WAYLAND_DISPLAY=wayland-zr"},
+                         "cannot open the Wayland display \"{dir}/wayland-zr\" (its compositor "
+                         "does not answer) nor an X display (DISPLAY is not set);",
+                         Listening::onTheWaylandSocket},
+        // A Wayland session says so, and Qt then looks for its usual socket, wayland-0.
+        StartEnvironment{"OnlyTheSessionTypeSaysWayland",
+                         {"XDG_SESSION_TYPE=wayland", "XDG_RUNTIME_DIR={dir}"},
+                         "cannot open the Wayland display \"{dir}/wayland-0\" (no such socket) "
+                         "nor an X display (DISPLAY is not set);"},
+        // A server that takes the connection and never answers, stopped or hung.
+        StartEnvironment{"DisplayThatDoesNotAnswer",
+                         {"DISPLAY=:{N}"},
+                         "cannot open the X display \":{N}\" (its server does not answer);",
+                         Listening::onTheXDisplay},
         StartEnvironment{"APlatformQtDoesNotHave",
                          {"QT_QPA_PLATFORM=zr-no-such-platform"},
-                         "Qt starts none of its platforms (zr-no-such-platform);",
-                         false}),
+                         "Qt starts none of its platforms (zr-no-such-platform);"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A platform that needs no display of ours is Qt's to start: the program comes up there and
+// ends on SIGTERM as anywhere.
+TEST(ProgramStartedOnAPlatformNeedingNoDisplay, StartsAndEndsOnSigterm) {
+    auto environment = desktop::environmentWithout(
+        {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"});
+    // X first, as a desktop's setting may name it; with no X display Qt goes on to the next.
+    environment.push_back("QT_QPA_PLATFORM=xcb;offscreen");
+    observed::Program program;
+    ASSERT_TRUE(program.start(environment));
+
+    // Long enough for a start that fails to have ended.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    program.signal(SIGTERM);
+
+    const auto status = program.waitForTheEnd(std::chrono::seconds(10));
+    ASSERT_TRUE(status) << "the program lives on";
+    ASSERT_TRUE(WIFEXITED(*status)) << "killed by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << program.errors();
+    EXPECT_EQ(program.errors(), "zahlenreigen: SIGTERM received, so the program ends.\n");
+}
+
+// linuxfb starts without a framebuffer, with no screen; Qt would abort at the first window.
+TEST(ProgramStartedOnAPlatformWithoutAScreen, SaysSoInItsLineAndEndsWithStatusOne) {
+    if (access("/dev/fb0", F_OK) == 0)
+        GTEST_SKIP() << "this machine has a framebuffer";
+    auto environment = desktop::environmentWithout(
+        {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"});
+    environment.push_back("QT_QPA_PLATFORM=linuxfb");
+
+    const auto run = desktop::runToTheEnd({ZR_PROGRAM}, environment);
+
+    ASSERT_TRUE(run.status) << "it did not end";
+    EXPECT_EQ(*run.status, 1) << run.errors;
+    EXPECT_EQ(run.errors, "zahlenreigen: Qt's platform linuxfb has no screen; start it on a "
+                          "desktop, or headless with: xvfb-run " ZR_PROGRAM "\n");
+}

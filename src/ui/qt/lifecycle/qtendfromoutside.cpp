@@ -2,20 +2,23 @@
 
 #include "ui/events.h"
 #include "ui/platform.h"
-
-#include <cstdio>
+#include "ui/qt/lifecycle/qtlastline.h"
 
 namespace ui {
 
-void sayWhyTheProgramEnds(const std::string& programName, const std::string& why) {
-    std::fprintf(stderr, "%s: %s, so the program ends.\n", programName.c_str(), why.c_str());
-    std::fflush(stderr);
+std::string lineWhyTheProgramEnds(const std::string& why) {
+    return programName() + ": " + why + ", so the program ends.\n";
 }
 
-void endProgramFromOutside(const std::string& programName, const std::string& why) {
+void sayWhyTheProgramEnds(const std::string& why) {
+    if (claimTheLastLine())
+        writeTheLastLine(lineWhyTheProgramEnds(why).c_str());
+}
+
+void endProgramFromOutside(const std::string& why) {
     if (platform().ended())
         return;
-    sayWhyTheProgramEnds(programName, why);
+    sayWhyTheProgramEnds(why);
     // Through the learner's door, so that an animation under way unwinds as it does for the
     // learner's own end and nothing escapes into the event loop.
     deliverLearnerEvent([] { platform().endProgram(); });

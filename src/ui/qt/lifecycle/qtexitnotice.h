@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace ui {
 
 // While it lives, an exit() from inside the toolkit (Qt and Xlib end the program so when the
@@ -10,7 +8,7 @@ namespace ui {
 // says nothing.
 class QtExitNotice {
 public:
-    explicit QtExitNotice(std::string programName);
+    QtExitNotice();
     QtExitNotice(const QtExitNotice&) = delete;
     QtExitNotice& operator=(const QtExitNotice&) = delete;
     ~QtExitNotice();

@@ -1,5 +1,6 @@
 #include "ui/qt/lifecycle/qtsignalwatch.h"
 
+#include "ui/qt/lifecycle/qtdeadline.h"
 #include "ui/qt/lifecycle/qtendfromoutside.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -19,12 +21,18 @@ constexpr std::array kWatchedSignals{SIGTERM, SIGINT, SIGHUP};
 // Open to the exit: a handler may run on any of Qt's threads at any moment, and must never
 // write into a descriptor that has been closed and handed out again.
 int pipeEnds[2] = {-1, -1};
+// Each watched signal's line, made before its handler is set, for an end that the event loop
+// does not reach in time (a display that no longer answers holds it).
+char endingLines[kWatchedSignals.size()][96] = {};
 
 extern "C" void writeSignalToPipe(int number) {
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     // A full pipe already holds a signal that will end the program.
     [[maybe_unused]] const ssize_t written = write(pipeEnds[1], &byte, 1);
+    for (std::size_t i = 0; i < kWatchedSignals.size(); ++i)
+        if (kWatchedSignals[i] == number)
+            armTheEndingDeadline(endingLines[i]);
     errno = savedErrno;
 }
 
@@ -51,9 +59,13 @@ std::string nameOf(int number) {
 
 } // namespace
 
-QtSignalWatch::QtSignalWatch(std::string programName) : programName_(std::move(programName)) {
+QtSignalWatch::QtSignalWatch() {
     if (pipeEnds[0] < 0 && pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    for (std::size_t i = 0; i < kWatchedSignals.size(); ++i) {
+        const std::string line = lineWhyTheProgramEnds(nameOf(kWatchedSignals[i]) + " received");
+        std::strncpy(endingLines[i], line.c_str(), sizeof endingLines[i] - 1);
+    }
     struct sigaction action {};
     action.sa_handler = writeSignalToPipe;
     sigemptyset(&action.sa_mask);
@@ -72,6 +84,8 @@ QtSignalWatch::~QtSignalWatch() {
     // The program is on its way out; a signal now would only cut its end short.
     ignoreFurtherSignals();
     delete notifier_.data();
+    // Past the toolkit: what is left of the end waits on no display.
+    disarmTheEndingDeadline();
 }
 
 void QtSignalWatch::listen() {
@@ -96,7 +110,7 @@ void QtSignalWatch::readSignals() {
         return;
     // The first signal begins the end; the rest of a burst, and any later one, find it begun.
     ignoreFurtherSignals();
-    endProgramFromOutside(programName_, nameOf(first) + " received");
+    endProgramFromOutside(nameOf(first) + " received");
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <string>
 
 class QSocketNotifier;
 
@@ -11,11 +10,13 @@ namespace ui {
 // with a line on stderr headed by the program's name.
 // The handlers, set from the start, only write the signal's number into a pipe; once the event
 // loop listens it reads the pipe, also inside a running animation's yields and the count
-// prompt. From the end on, to the exit itself, further signals are ignored; so is one that was
-// ignored when the program started (nohup). One at a time.
+// prompt. Should the event loop not get there (a display that no longer answers holds it), the
+// first signal's deadline ends the program a second later with the same line and status 0.
+// From the end on, to the exit itself, further signals are ignored; so is one that was ignored
+// when the program started (nohup). One at a time; after prepareTheDeadlines.
 class QtSignalWatch {
 public:
-    explicit QtSignalWatch(std::string programName);
+    QtSignalWatch();
     QtSignalWatch(const QtSignalWatch&) = delete;
     QtSignalWatch& operator=(const QtSignalWatch&) = delete;
     ~QtSignalWatch();
@@ -27,7 +28,6 @@ public:
 private:
     void readSignals();
 
-    std::string programName_;
     QPointer<QSocketNotifier> notifier_;
 };
 

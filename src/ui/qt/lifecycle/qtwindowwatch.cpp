@@ -8,7 +8,7 @@
 
 namespace ui {
 
-QtWindowWatch::QtWindowWatch(std::string programName) : programName_(std::move(programName)) {
+QtWindowWatch::QtWindowWatch() {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -27,7 +27,7 @@ bool QtWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message
     // A window the program destroyed itself is no longer known by its id when the news comes.
     const QWidget* widget = QWidget::find(static_cast<WId>(destroyed->window));
     if (widget && widget->isWindow())
-        endProgramFromOutside(programName_, "a window was destroyed from outside");
+        endProgramFromOutside("a window was destroyed from outside");
     return false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <string>
 
 namespace ui {
 
@@ -10,7 +9,7 @@ namespace ui {
 // on with no window and no way out. Made after the QApplication.
 class QtWindowWatch : public QAbstractNativeEventFilter {
 public:
-    explicit QtWindowWatch(std::string programName);
+    QtWindowWatch();
     QtWindowWatch(const QtWindowWatch&) = delete;
     QtWindowWatch& operator=(const QtWindowWatch&) = delete;
     ~QtWindowWatch() override;
@@ -18,7 +17,6 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    std::string programName_;
 };
 
 } // namespace ui

@@ -1,0 +1,58 @@
+#include "ui/qt/lifecycle/qtoutofmemory.h"
+
+#include "ui/qt/lifecycle/qtendfromoutside.h"
+#include "ui/qt/lifecycle/qtlastline.h"
+
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+namespace ui {
+
+namespace {
+
+// Made while there is memory: when it has run out, a line can only be written.
+char outOfMemoryLine[96] = {};
+char threadLine[96] = {};
+std::terminate_handler standardTerminate = nullptr;
+
+void prepare(char (&line)[96], const std::string& why) {
+    std::strncpy(line, lineWhyTheProgramEnds(why).c_str(), sizeof line - 1);
+}
+
+[[noreturn]] void endWith(const char* line) {
+    if (claimTheLastLine())
+        writeTheLastLine(line);
+    _exit(1);
+}
+
+[[noreturn]] void endOnAnUncaughtException() {
+    if (const std::exception_ptr thrown = std::current_exception()) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::bad_alloc&) {
+            endWith(outOfMemoryLine);
+        } catch (...) {
+        }
+    }
+    // Any other fault keeps its abort and its core: that is a fault to mend.
+    if (standardTerminate)
+        standardTerminate();
+    std::abort();
+}
+
+} // namespace
+
+void endForWantOfMemoryRatherThanAbort() {
+    prepare(outOfMemoryLine, "out of memory");
+    prepare(threadLine, "out of memory (a thread could not start)");
+    standardTerminate = std::set_terminate(endOnAnUncaughtException);
+}
+
+void endForWantOfMemoryForAThread() {
+    endWith(threadLine);
+}
+
+} // namespace ui
