@@ -98,6 +98,7 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
     lblSortiert.setVisible(true);
     lblSortiert.setWidth(lblEl(Anzahl).width() + lblEl(Anzahl).left() - lblSortiert.left());
     SortiertAnsagen(k + 1);
+    DurchlaufProtokollieren(k);
 }
 
 void frmZahlenreigen::SortiertAnsagen(std::int32_t ab) {

@@ -1,10 +1,10 @@
 #include "ui/qt/peers/qtmenuentrypeer.h"
 
-#include "ui/qt/peers/qtformpeer.h"
-#include "ui/qt/qttext.h"
 #include "ui/events.h"
 #include "ui/form.h"
 #include "ui/menuentry.h"
+#include "ui/qt/peers/qtformpeer.h"
+#include "ui/qt/qttext.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -50,6 +50,14 @@ QtMenuEntryPeer::QtMenuEntryPeer(MenuEntry& entry) : entry_(entry) {
     showChecked();
     place->addAction(action_);
     tellMenuBar();
+}
+
+QtMenuEntryPeer::QtMenuEntryPeer(MenuEntry& entry, QMenu* menu) : entry_(entry), menu_(menu) {
+    if (!menu)
+        return;
+    action_ = menu->menuAction();
+    showText();
+    action_->setEnabled(entry.enabled());
 }
 
 QtMenuEntryPeer::~QtMenuEntryPeer() {
