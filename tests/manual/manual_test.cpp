@@ -553,7 +553,7 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
                               "Vergleiche \u2026 gegen \u2026"})
         EXPECT_FALSE(istTextDesProgramms(nicht)) << nicht;
     EXPECT_EQ(std::set<std::string>(programm().tasten.begin(), programm().tasten.end()),
-              std::set<std::string>{"F8"});
+              (std::set<std::string>{"F5", "F8", "F9"}));
     EXPECT_TRUE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'g'));
     EXPECT_FALSE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'd'));
     EXPECT_TRUE(programm().hatBuchstaben("Zur\u00FCck", kHilfefenster, 'z'));

@@ -204,6 +204,11 @@ void Spiel::sammleMenue(const std::vector<ui::MenuEntry*>& eintraege, std::vecto
             };
             griff.neueZeile = true;
         }
+        // A prepared row or set is a new one, and so is the set of the last run brought back.
+        if (eintrag->parentEntry() == &form_->menDatenBeispiele)
+            griff.neueZeile = true;
+        if (frmGrafisch* g = grafik(); g && eintrag->parentEntry() == &g->menBalken)
+            griff.neueWerte = true;
         griffe.push_back(std::move(griff));
     }
 }
@@ -215,6 +220,8 @@ std::vector<Griff> Spiel::erreichbar() {
             continue;
         sammle(*fenster, griffe);
         sammleMenue(fenster->menuBar(), griffe);
+        for (ui::ContextMenu* menue : fenster->contextMenus())
+            sammleMenue(menue->entries(), griffe);
         griffe.push_back({fenster->name() + " Tab", [fenster] { fenster->learnerTab(); }});
         if (fenster != form_.get())
             griffe.push_back({fenster->name() + " closed by the window system",
