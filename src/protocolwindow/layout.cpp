@@ -20,12 +20,12 @@ frmProtokoll::frmProtokoll(const ui::Form& nachbar) : ui::Form("frmProtokoll") {
 
 void frmProtokoll::layOutControls() {
     setCaption(kTitel);
-    setClientSize(12300, 5400);
+    setClientSize(12900, 5400);
     setMinButton(false);
     setMaxButton(false);
 
     grdProtokoll.setAccessibleName(kTitel);
-    grdProtokoll.place(60, 60, 12180, 4740);
+    grdProtokoll.place(60, 60, 12780, 4740);
     grdProtokoll.setFont(ui::sansSerif(kTabellenschrift));
     grdProtokoll.setColumns({{"Vorgang", ui::Alignment::Left},
                              {"Werte", ui::Alignment::Left},

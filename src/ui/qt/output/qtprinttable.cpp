@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLength>
 #include <QTextTable>
 #include <QTextTableFormat>
 
@@ -59,6 +60,7 @@ void fill(QTextDocument& document, const PrintedTable& table) {
     format.setCellSpacing(0);
     format.setBorder(0.5);
     format.setBorderCollapse(true);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     const int columns = static_cast<int>(table.columns.size());
     QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()) + 1, columns, format);
     for (int c = 0; c < columns; ++c) {

@@ -33,6 +33,12 @@ TableWidget* makeWidget(QtContainerPeer& container) {
     return widget;
 }
 
+// A row as high as a line of its font, with a little air.
+void fitRows(QTableWidget& widget) {
+    widget.verticalHeader()->setMinimumSectionSize(0);
+    widget.verticalHeader()->setDefaultSectionSize(widget.fontMetrics().height() + 6);
+}
+
 Qt::Alignment alignmentOf(Alignment alignment) {
     switch (alignment) {
     case Alignment::Right:
@@ -50,6 +56,7 @@ QtTablePeer::QtTablePeer(Table& table, QtContainerPeer& container, const TwipsSc
     : QtControlPeer(table, scale, makeWidget(container)), table_(table) {
     auto& widget = static_cast<TableWidget&>(*this->widget());
     widget.setFont(toQFont(table.font()));
+    fitRows(widget);
     relayFocus(widget);
     showColumns();
     showRows();
@@ -68,6 +75,7 @@ void QtTablePeer::updateContent(Property property) {
         break;
     case Property::Font:
         widget.setFont(toQFont(table_.font()));
+        fitRows(widget);
         break;
     default:
         break;
