@@ -6,6 +6,10 @@
 #include <string>
 
 void frmGrafisch::BalkenBeschreiben() {
+    picAnzeige.setAccessibleDescription(Beschreibung());
+}
+
+std::string frmGrafisch::Beschreibung() const {
     const auto erster = Wert.begin() + 1;
     const auto [kleinster, groesster] = std::minmax_element(erster, Wert.end());
     // Each exchange puts exactly one such pair right: this many exchanges are still to come.
@@ -19,7 +23,6 @@ void frmGrafisch::BalkenBeschreiben() {
         ordnung = "1 Paar steht falsch herum";
     else if (falsch > 1)
         ordnung = std::to_string(falsch) + " Paare stehen falsch herum";
-    picAnzeige.setAccessibleDescription(std::to_string(kBalken) + " Balken, kleinster Wert " +
-                                        std::to_string(*kleinster) + ", gr\u00F6\u00DFter Wert " +
-                                        std::to_string(*groesster) + ", " + ordnung);
+    return std::to_string(kBalken) + " Balken, kleinster Wert " + std::to_string(*kleinster) +
+           ", gr\u00F6\u00DFter Wert " + std::to_string(*groesster) + ", " + ordnung;
 }

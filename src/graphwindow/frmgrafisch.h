@@ -1,9 +1,12 @@
 #pragma once
 
+#include "protocolwindow/protokollant.h"
 #include "ui/commandbutton.h"
+#include "ui/contextmenu.h"
 #include "ui/controlarray.h"
 #include "ui/form.h"
 #include "ui/line.h"
+#include "ui/menuentry.h"
 #include "ui/picturebox.h"
 
 #include <array>
@@ -33,6 +36,16 @@ public:
     ui::CommandButton cmdAlt2{*this, "cmdAlt2"};
     ui::CommandButton cmdOk{*this, "cmdOk"};
 
+    // The bars' own menu: the set of the last run once more, and the prepared sets.
+    ui::ContextMenu menBalken{picAnzeige, "menBalken"};
+    ui::MenuEntry menBalkenNochEinmal{menBalken, "menBalkenNochEinmal"};
+    ui::MenuEntry menBalkenTrenner{menBalken, "menBalkenTrenner"};
+    ui::MenuEntry menBalkenAufsteigend{menBalken, "menBalkenAufsteigend"};
+    ui::MenuEntry menBalkenAbsteigend{menBalken, "menBalkenAbsteigend"};
+    ui::MenuEntry menBalkenPaarVertauscht{menBalken, "menBalkenPaarVertauscht"};
+    ui::MenuEntry menBalkenKleinsterRechts{menBalken, "menBalkenKleinsterRechts"};
+    ui::MenuEntry menBalkenGroessterLinks{menBalken, "menBalkenGroessterLinks"};
+
     // Counted from 1, as the bars are; element 0 is never used. Wert(i) is drawn as linEL(i).
     using Werte = std::array<std::int32_t, kBalken + 1>;
     Werte Wert{};
@@ -42,6 +55,8 @@ public:
     std::int32_t MinWert = 0;
     // Only while the very first set is made: it is saved as it comes.
     bool ErsterStart = false;
+    // The set as it stood when the last run began.
+    Werte LaufWert{};
 
     // Bars and value sets.
     void Form_Load();
@@ -57,6 +72,22 @@ public:
     void cmdAlt1_Click();
     void cmdAlt2_Click();
 
+    // The set of the last run once more, and the prepared sets.
+    void menBalkenNochEinmal_Click();
+    enum class Beispiel {
+        Aufsteigend,
+        Absteigend,
+        PaarVertauscht,
+        KleinsterRechts,
+        GroessterLinks
+    };
+    void menBalkenBeispiel_Click(Beispiel beispiel);
+    // A prepared set: 100 different values from 500 to 5999.
+    static Werte BeispielWerte(Beispiel beispiel);
+
+    // Each run of a variant writes a line here.
+    void ProtokollFuehren(Protokollant& protokoll) { protokoll_ = &protokoll; }
+
     // How many pairs of values the last run compared.
     std::int64_t Vergleiche() const { return vergleiche_; }
 
@@ -68,6 +99,7 @@ private:
     // What a screen reader says of the bars: how many, the smallest and largest value, and
     // how far the set is from sorted. Once a set is on display and after each run.
     void BalkenBeschreiben();
+    std::string Beschreibung() const;
     ui::Color Rot(std::int32_t wert) const;
 
     // The common frame of the variants: no button can be used while the bars move. The run
@@ -80,8 +112,15 @@ private:
     void Tauschen(std::int32_t a, std::int32_t b);
     void ZaehlerZeigen();
     void ZaehlerLoeschen();
+    // A run keeps its set for "Dieselben Balken noch einmal" and writes its line into the
+    // protocol; the bars' menu waits for its end.
+    void LaufBeginnt();
+    void LaufEndet();
 
     ui::Form& sortierfenster_;
+    Protokollant* protokoll_ = nullptr;
+    // The set of the last run, as the bars' description said it when the run began.
+    std::string laufBeschreibung_;
     std::string verfahren_;
     std::int64_t vergleiche_ = 0;
     std::int64_t vertauschungen_ = 0;

@@ -55,6 +55,17 @@ void frmGrafisch::layOutControls() {
     cmdAlt2.place(6900, kKnopfzeile, kBreit, kKnopfhoehe);
     cmdOk.setCaption("&Ok");
     cmdOk.place(9420, kKnopfzeile, kSchmal, kKnopfhoehe);
+
+    menBalken.setCaption("Balken");
+    // Only a set that has been sorted can be brought back.
+    menBalkenNochEinmal.setCaption("Dieselben Balken noch einmal");
+    menBalkenNochEinmal.setEnabled(false);
+    menBalkenTrenner.setCaption("-");
+    menBalkenAufsteigend.setCaption("aufsteigend");
+    menBalkenAbsteigend.setCaption("absteigend");
+    menBalkenPaarVertauscht.setCaption("ein Paar vertauscht");
+    menBalkenKleinsterRechts.setCaption("kleinster Wert ganz rechts");
+    menBalkenGroessterLinks.setCaption("gr\u00F6\u00DFter Wert ganz links");
 }
 
 void frmGrafisch::wireReactions() {
@@ -66,4 +77,11 @@ void frmGrafisch::wireReactions() {
     cmdSort.onClick([this] { cmdSort_Click(); });
     cmdAlt1.onClick([this] { cmdAlt1_Click(); });
     cmdAlt2.onClick([this] { cmdAlt2_Click(); });
+    menBalkenNochEinmal.onClick([this] { menBalkenNochEinmal_Click(); });
+    menBalkenAufsteigend.onClick([this] { menBalkenBeispiel_Click(Beispiel::Aufsteigend); });
+    menBalkenAbsteigend.onClick([this] { menBalkenBeispiel_Click(Beispiel::Absteigend); });
+    menBalkenPaarVertauscht.onClick([this] { menBalkenBeispiel_Click(Beispiel::PaarVertauscht); });
+    menBalkenKleinsterRechts.onClick(
+        [this] { menBalkenBeispiel_Click(Beispiel::KleinsterRechts); });
+    menBalkenGroessterLinks.onClick([this] { menBalkenBeispiel_Click(Beispiel::GroessterLinks); });
 }

@@ -18,6 +18,7 @@ void frmGrafisch::SortierenBeginnen(const ui::CommandButton& knopf) {
     cmdAlt2.setEnabled(false);
     vergleiche_ = 0;
     vertauschungen_ = 0;
+    LaufBeginnt();
 }
 
 // The sorted set stays unsortable until a set is made or brought back.
@@ -27,6 +28,7 @@ void frmGrafisch::SortierenBeenden() {
     cmdNeu.setEnabled(true);
     cmdOk.setEnabled(true);
     cmdAlteWerte.setEnabled(true);
+    LaufEndet();
 }
 
 bool frmGrafisch::Groesser(std::int32_t a, std::int32_t b) {

@@ -11,6 +11,7 @@ using namespace modZahlenreigen;
 void frmZahlenreigen::cmdSort_Click() {
     vergleiche_ = 0;
     vertauschungen_ = 0;
+    SortBeginnt();
     sortLaeuft_ = true;
     EinzelschrittFreigeben();
     optNormal.setEnabled(false);
@@ -27,6 +28,7 @@ void frmZahlenreigen::cmdSort_Click() {
     // The last exchange may not have been shown yet: no yield came after it.
     ZaehlerZeigen();
     EinzelschrittFreigeben();
+    SortEndet();
 }
 
 // Nothing but these disabled controls keeps a second sort or new data out of a running sort.
@@ -62,10 +64,16 @@ void frmZahlenreigen::SortierenNormal() {
 }
 
 void frmZahlenreigen::SortierenRekursiv(std::int32_t k) {
+    struct Tiefer {
+        std::int32_t& tiefe;
+        ~Tiefer() { --tiefe; }
+    } tiefer{++rekursionstiefe_};
     if (k >= 1) {
         bool getauscht = false;
         Durchlauf(k, getauscht);
         SortierenRekursiv(k - 1);
+    } else {
+        AufrufProtokollieren(k);
     }
 }
 

@@ -24,6 +24,7 @@ void frmZahlenreigen::cmdNeu_Click() {
     lblInfo.setCaption("");
     menDatenSortieren.setEnabled(false);
     EinzelschrittFreigeben();
+    WiederholenSperren();
     ZaehlerLoeschen();
     hide();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocolwindow/frmprotokoll.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/commondialog.h"
@@ -13,6 +14,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class frmGrafisch;
 
@@ -59,13 +62,24 @@ public:
     ui::MenuEntry menProgrammBeenden{menProgramm, "menProgrammBeenden"};
     ui::MenuEntry menDaten{*this, "menDaten"};
     ui::MenuEntry menDatenNeu{menDaten, "menDatenNeu"};
+    ui::MenuEntry menDatenBeispiele{menDaten, "menDatenBeispiele"};
+    ui::MenuEntry menDatenBeispieleAufsteigend{menDatenBeispiele, "menDatenBeispieleAufsteigend"};
+    ui::MenuEntry menDatenBeispieleAbsteigend{menDatenBeispiele, "menDatenBeispieleAbsteigend"};
+    ui::MenuEntry menDatenBeispieleLetzteVertauscht{menDatenBeispiele,
+                                                    "menDatenBeispieleLetzteVertauscht"};
+    ui::MenuEntry menDatenBeispieleKleinsterHinten{menDatenBeispiele,
+                                                   "menDatenBeispieleKleinsterHinten"};
+    ui::MenuEntry menDatenBeispieleGroessterVorn{menDatenBeispiele,
+                                                 "menDatenBeispieleGroessterVorn"};
     ui::MenuEntry menDatenSortieren{menDaten, "menDatenSortieren"};
     ui::MenuEntry menDatenEinzelschritt{menDaten, "menDatenEinzelschritt"};
+    ui::MenuEntry menDatenWiederholen{menDaten, "menDatenWiederholen"};
     ui::MenuEntry menDatenSortmodus{menDaten, "menDatenSortmodus"};
     ui::MenuEntry menDatenSortmodusNormal{menDatenSortmodus, "menDatenSortmodusNormal"};
     ui::MenuEntry menDatenSortmodusOptimiert{menDatenSortmodus, "menDatenSortmodusOptimiert"};
     ui::MenuEntry menDatenSortmodusRekursiv{menDatenSortmodus, "menDatenSortmodusRekursiv"};
     ui::MenuEntry mendatenGrafischSortieren{menDaten, "mendatenGrafischSortieren"};
+    ui::MenuEntry menDatenProtokoll{menDaten, "menDatenProtokoll"};
     ui::MenuEntry menHilfe{*this, "menHilfe"};
     ui::MenuEntry menHilfeInhalt{menHilfe, "menHilfeInhalt"};
     ui::MenuEntry menHilfeThemen{menHilfe, "menHilfeThemen"};
@@ -104,6 +118,23 @@ public:
     // Virtual so that a trace sees every call of the recursion, the innermost one included.
     virtual void SortierenRekursiv(std::int32_t k);
     void SortierenOptimiert();
+
+    // The same row again, and the prepared rows a lesson is built on.
+    void menDatenWiederholen_Click();
+    enum class Beispiel {
+        Aufsteigend,
+        Absteigend,
+        LetzteZweiVertauscht,
+        KleinsterHinten,
+        GroessterVorn
+    };
+    void menDatenBeispiel_Click(Beispiel beispiel);
+    // The prepared row of `anzahl` cells: five-digit values, all different.
+    static std::vector<std::string> BeispielWerte(Beispiel beispiel, std::int32_t anzahl);
+
+    // The protocol of the lesson.
+    void menDatenProtokoll_Click();
+    frmProtokoll Protokollfenster{*this};
 
     // Mode.
     void chkRekursiv_Click();
@@ -157,6 +188,22 @@ private:
     void ZaehlerZeigen();
     void ZaehlerLoeschen();
 
+    // What a sort does besides sorting: it keeps its row for "&Wiederholen", writes the
+    // protocol and takes the keyboard away from the controls it locks.
+    void SortBeginnt();
+    void SortEndet();
+    // Puts the keyboard on "&Warten" when the control that has it is about to be locked, so
+    // that Space pauses the sort instead of reaching the next control, "&Ende" perhaps.
+    void TastaturAufWarten();
+    void WiederholenSperren();
+    void ZellenAufIhrePlaetze();
+    // The row as the cells show it, an empty cell as such.
+    std::string ZeileAlsText() const;
+    void DurchlaufProtokollieren(std::int32_t k);
+    // The innermost call of the recursion, which has nothing left to compare.
+    void AufrufProtokollieren(std::int32_t k);
+    Protokollzeile ZeileSeitDerLetzten(std::string vorgang);
+
     // A sort runs, halted or not.
     bool sortLaeuft_ = false;
     bool angehalten_ = false;
@@ -164,4 +211,16 @@ private:
     bool schritt_ = false;
     std::int32_t vergleiche_ = 0;
     std::int32_t vertauschungen_ = 0;
+
+    // The row as it stood when the last sort began, for "&Wiederholen".
+    std::vector<std::string> startzeile_;
+    // The sort that runs, as the protocol names it.
+    enum class Modus { Normal, Rekursiv, Optimiert };
+    Modus modus_ = Modus::Normal;
+    std::int32_t durchlaeufe_ = 0;
+    // How deep the recursion stands: 1 in the first call.
+    std::int32_t rekursionstiefe_ = 0;
+    // The counts when the protocol's last line was written.
+    std::int64_t protokollierteVergleiche_ = 0;
+    std::int64_t protokollierteVertauschungen_ = 0;
 };

@@ -7,8 +7,10 @@
 // Never disabled: also in the middle of an animation, which goes on in the hidden window.
 void frmZahlenreigen::cmdGrafisch_Click() {
     hide();
-    if (!Grafikfenster)
+    if (!Grafikfenster) {
         Grafikfenster = std::make_unique<frmGrafisch>(*this);
+        Grafikfenster->ProtokollFuehren(Protokollfenster);
+    }
     Grafikfenster->show();
 }
 

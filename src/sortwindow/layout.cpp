@@ -146,7 +146,17 @@ void frmZahlenreigen::buildMenus() {
     menProgrammBeenden.setCaption("&Beenden");
     menDaten.setCaption("&Daten");
     menDatenNeu.setCaption("&Neu");
+    menDatenBeispiele.setCaption("&Beispiele");
+    menDatenBeispieleAufsteigend.setCaption("aufsteigend");
+    menDatenBeispieleAbsteigend.setCaption("absteigend");
+    menDatenBeispieleLetzteVertauscht.setCaption("die letzten zwei vertauscht");
+    menDatenBeispieleKleinsterHinten.setCaption("kleinster Wert ganz hinten");
+    menDatenBeispieleGroessterVorn.setCaption("gr\u00F6\u00DFter Wert ganz vorn");
     menDatenSortieren.setCaption("&Sortieren");
+    // Only a row that has been sorted can be sorted again.
+    menDatenWiederholen.setCaption("&Wiederholen");
+    menDatenWiederholen.setShortcut("F5");
+    menDatenWiederholen.setEnabled(false);
     menDatenEinzelschritt.setCaption("&Einzelschritt");
     menDatenEinzelschritt.setShortcut("F8");
     menDatenSortmodus.setCaption("Sortier-&Modus");
@@ -155,6 +165,8 @@ void frmZahlenreigen::buildMenus() {
     menDatenSortmodusOptimiert.setCaption("&Optimiert");
     menDatenSortmodusRekursiv.setCaption("&Rekursiv");
     mendatenGrafischSortieren.setCaption("&Grafisch sortieren");
+    menDatenProtokoll.setCaption("&Protokoll");
+    menDatenProtokoll.setShortcut("F9");
     menHilfe.setCaption("&Hilfe");
     menHilfeInhalt.setCaption("&Inhaltsverzeichnis");
     menHilfeThemen.setCaption("Hilfe-&Themen");
@@ -194,6 +206,16 @@ void frmZahlenreigen::wireReactions() {
     cmdSort.onClick([this] { cmdSort_Click(); });
     cmdPause.onClick([this] { cmdPause_Click(); });
     menDatenEinzelschritt.onClick([this] { menDatenEinzelschritt_Click(); });
+    menDatenWiederholen.onClick([this] { menDatenWiederholen_Click(); });
+    menDatenBeispieleAufsteigend.onClick([this] { menDatenBeispiel_Click(Beispiel::Aufsteigend); });
+    menDatenBeispieleAbsteigend.onClick([this] { menDatenBeispiel_Click(Beispiel::Absteigend); });
+    menDatenBeispieleLetzteVertauscht.onClick(
+        [this] { menDatenBeispiel_Click(Beispiel::LetzteZweiVertauscht); });
+    menDatenBeispieleKleinsterHinten.onClick(
+        [this] { menDatenBeispiel_Click(Beispiel::KleinsterHinten); });
+    menDatenBeispieleGroessterVorn.onClick(
+        [this] { menDatenBeispiel_Click(Beispiel::GroessterVorn); });
+    menDatenProtokoll.onClick([this] { menDatenProtokoll_Click(); });
 
     menHilfeInhalt.onClick([this] { menHilfeInhalt_Click(); });
     menHilfeBubblesort.onClick([this] { menHilfeBubblesort_Click(); });

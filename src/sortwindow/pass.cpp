@@ -92,6 +92,7 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
 
     // The tail from k + 1 on is in its final order.
     SortiertMarkieren(k + 1, true);
+    DurchlaufProtokollieren(k);
 }
 
 void frmZahlenreigen::SortiertMarkieren(std::int32_t ab, bool bannerZeigen) {

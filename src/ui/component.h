@@ -19,6 +19,8 @@ enum class Kind {
     Frame,
     PictureBox,
     Line,
+    Table,
+    ContextMenu,
 };
 
 // Anything a window shows: it has a name, perhaps an index in a control array, and a peer

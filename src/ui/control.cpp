@@ -126,6 +126,10 @@ void Control::zOrder(int position) {
     changed(Property::ZOrder);
 }
 
+void Control::setFocus() {
+    form().learnerFocus(*this);
+}
+
 bool Control::isShowing() const {
     if (!visible_)
         return false;

@@ -63,6 +63,9 @@ public:
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     void zOrder(int position = 0);
+    // Gives the control the keyboard, as the learner's own move there would; a control the
+    // learner cannot reach does not take it.
+    void setFocus();
 
     // Shown on the screen: visible itself, in visible containers, on a visible window.
     bool isShowing() const;

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "contextmenu.h"
 #include "menuentry.h"
 #include "platform.h"
 #include "renderer.h"
@@ -92,6 +93,11 @@ void Form::load() {
         realize(*this);
         realizeTree(*this);
         realizeMenus(menuBar_);
+        // After the controls: a context menu opens on its control's widget.
+        for (ContextMenu* menu : contextMenus_) {
+            realize(*menu);
+            realizeMenus(menu->entries());
+        }
     }
     loading_ = true;
     struct Loaded {
@@ -155,6 +161,11 @@ void Form::realizeMenus(const std::vector<MenuEntry*>& entries) {
         realize(*entry);
         realizeMenus(entry->entries());
     }
+}
+
+void Form::releaseContextMenu(ContextMenu& menu) {
+    contextMenus_.erase(std::remove(contextMenus_.begin(), contextMenus_.end(), &menu),
+                        contextMenus_.end());
 }
 
 void Form::setFocusOrder(std::vector<Control*> order) {

@@ -8,6 +8,7 @@
 
 namespace ui {
 
+class ContextMenu;
 class MenuEntry;
 
 // A top-level window with a fixed dialog border. Left, Top and Width are the outer measures
@@ -33,9 +34,12 @@ public:
     void setLeft(float left);
     float top() const { return top_; }
     void setTop(float top);
-    // Until code places the window, the window system puts it where it puts new windows.
+    // Until code places the window, the window system puts it where it puts new windows, or
+    // beside the window named here: right of it where the screen has room, else below it.
     bool leftSetByCode() const { return leftSetByCode_; }
     bool topSetByCode() const { return topSetByCode_; }
+    const Form* placedBeside() const { return placedBeside_; }
+    void setPlacedBeside(const Form* other) { placedBeside_ = other; }
     // The learner or the window system moved the window: Left and Top say where it stands
     // now. Nothing moves and no reaction runs.
     void followMove(float left, float top) {
@@ -77,6 +81,8 @@ public:
     void learnerClose();
 
     const std::vector<MenuEntry*>& menuBar() const { return menuBar_; }
+    // The menus the window's controls open where the learner asks for them.
+    const std::vector<ContextMenu*>& contextMenus() const { return contextMenus_; }
 
     // The Tab key walks these controls in this order, skipping those a learner cannot reach.
     void setFocusOrder(std::vector<Control*> order);
@@ -95,6 +101,9 @@ public:
 
 private:
     friend class MenuEntry;
+    friend class ContextMenu;
+    void adoptContextMenu(ContextMenu& menu) { contextMenus_.push_back(&menu); }
+    void releaseContextMenu(ContextMenu& menu);
     void realizeTree(Container& container);
     void realizeMenus(const std::vector<MenuEntry*>& entries);
     float borderTwipsX() const;
@@ -103,6 +112,7 @@ private:
     std::string caption_;
     float left_ = 0, top_ = 0;
     bool leftSetByCode_ = false, topSetByCode_ = false;
+    const Form* placedBeside_ = nullptr;
     float clientWidth_ = 0, clientHeight_ = 0;
     bool controlBox_ = true, minButton_ = false, maxButton_ = false;
     Icon icon_;
@@ -114,6 +124,7 @@ private:
     Reaction closeBox_;
     Reaction closeRequest_;
     std::vector<MenuEntry*> menuBar_;
+    std::vector<ContextMenu*> contextMenus_;
     std::vector<Control*> focusOrder_;
     Control* active_ = nullptr;
 };

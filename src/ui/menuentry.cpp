@@ -10,6 +10,9 @@ MenuEntry::MenuEntry(Form& form, std::string name) : Component(std::move(name)),
     form.menuBar_.push_back(this);
 }
 
+MenuEntry::MenuEntry(Form& form, std::string name, Detached)
+    : Component(std::move(name)), form_(&form) {}
+
 MenuEntry::MenuEntry(MenuEntry& parent, std::string name)
     : Component(std::move(name)), form_(parent.form_), parent_(&parent) {
     parent.entries_.push_back(this);

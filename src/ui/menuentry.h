@@ -54,7 +54,12 @@ public:
     void onClick(Reaction reaction) { click_ = std::move(reaction); }
     // The learner chose the entry: only an enabled entry of an enabled menu of a shown window.
     void learnerClick();
-    bool isUsable() const;
+    virtual bool isUsable() const;
+
+protected:
+    // An entry of the window that stands in no menu bar and under no entry.
+    struct Detached {};
+    MenuEntry(Form& form, std::string name, Detached);
 
 private:
     Form* form_;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "output.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -62,6 +66,20 @@ public:
     const std::string& helpFile() const { return helpFile_; }
     void setHelpFile(std::string path) { helpFile_ = std::move(path); }
     virtual void showHelp(const std::string& file, int command, std::int32_t context) = 0;
+
+    // What goes out of the program: the clipboard, a file, the printer, and a message about
+    // them. The dialogs are modal.
+    virtual void setClipboardText(const std::string& text) = 0;
+    // The desktop's dialog for the file to save, offering these kinds; nothing when cancelled.
+    virtual std::optional<SaveChoice> chooseFileToSave(const std::string& title,
+                                                       const std::string& suggestedName,
+                                                       const std::vector<FileType>& types) = 0;
+    // Writes the whole file or nothing: what stood there before stays when writing fails.
+    virtual WriteResult writeFile(const std::string& path, const std::string& bytes) = 0;
+    // The desktop's print dialog, then the table on the printer or into the file chosen there.
+    virtual PrintResult printTable(const PrintedTable& table) = 0;
+    // A modal message with OK.
+    virtual void showMessage(const std::string& text, const std::string& title) = 0;
 
     // The renderer for windows as they load; none draws nothing.
     virtual Renderer* renderer() = 0;

@@ -40,6 +40,13 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// A column of a table: the header over it and how its cells stand in it.
+struct TableColumn {
+    std::string header;
+    Alignment alignment = Alignment::Left;
+    bool operator==(const TableColumn&) const = default;
+};
+
 // "MS Sans Serif" does not exist on this desktop; every font of the windows is a sans-serif
 // face at the point size they ask for. Liberation Sans runs as narrow as the classic face, so
 // captions such as "optimiert" fit their design widths; where it is missing, the desktop
@@ -83,6 +90,8 @@ enum class Property {
     Focus,
     AccessibleName,
     AccessibleDescription,
+    Columns,
+    Rows,
 };
 
 } // namespace ui

@@ -551,7 +551,7 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
                                "Vergleiche \u2026 gegen \u2026"})
         EXPECT_FALSE(isTextOfTheProgram(absent)) << absent;
     EXPECT_EQ(std::set<std::string>(program().keys.begin(), program().keys.end()),
-              std::set<std::string>{"F8"});
+              (std::set<std::string>{"F5", "F8", "F9"}));
     EXPECT_TRUE(program().hasLetter("Grafische Demo", kSortingWindow, 'g'));
     EXPECT_FALSE(program().hasLetter("Grafische Demo", kSortingWindow, 'd'));
     EXPECT_TRUE(program().hasLetter("Zur\u00FCck", kHelpWindow, 'z'));

@@ -204,6 +204,11 @@ void Game::collectMenu(const std::vector<ui::MenuEntry*>& entries, std::vector<A
             };
             action.newRow = true;
         }
+        // A prepared row or set is a new one, and so is the set of the last run brought back.
+        if (entry->parentEntry() == &form_->menDatenBeispiele)
+            action.newRow = true;
+        if (frmGrafisch* g = graph(); g && entry->parentEntry() == &g->menBalken)
+            action.newValues = true;
         actions.push_back(std::move(action));
     }
 }
@@ -215,6 +220,8 @@ std::vector<Action> Game::reachable() {
             continue;
         collect(*window, actions);
         collectMenu(window->menuBar(), actions);
+        for (ui::ContextMenu* menu : window->contextMenus())
+            collectMenu(menu->entries(), actions);
         actions.push_back({window->name() + " Tab", [window] { window->learnerTab(); }});
         if (window != form_.get())
             actions.push_back({window->name() + " closed by the window system",

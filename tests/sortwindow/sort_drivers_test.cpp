@@ -264,6 +264,7 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
     // "optimiert" comes free also when the box is checked.
     EXPECT_EQ(enabledStates(), allBut({"cmdSort", "menDatenSortieren", "menDatenEinzelschritt"}));
     EXPECT_THAT(record.only({"cmd", "opt", "chk", "men"}), ElementsAreArray<std::string>({
+                                                               "menDatenBeispiele.Enabled=0",
                                                                "optNormal.Enabled=0",
                                                                "optOptimiert.Enabled=0",
                                                                "chkRekursiv.Enabled=0",
@@ -279,6 +280,8 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
                                                                "optOptimiert.Enabled=1",
                                                                "chkRekursiv.Enabled=1",
                                                                "menDatenEinzelschritt.Enabled=0",
+                                                               "menDatenWiederholen.Enabled=1",
+                                                               "menDatenBeispiele.Enabled=1",
                                                            }));
 
     // The sorted row cannot be sorted again, by the button or by the menu.

@@ -122,7 +122,8 @@ TEST_F(StartUp, AsksForTheCountWhileTheWindowIsHidden) {
     EXPECT_EQ(prompt.title, "Festlegung");
     EXPECT_EQ(prompt.prompt, "Wieviele Elemente?\r\n(Mindestens 6, H\u00F6chstens 12)");
     EXPECT_EQ(prompt.defaultAnswer, "12");
-    EXPECT_EQ(watcher.windowShown, std::vector<bool>{false});
+    // The sorting window and the protocol, which is never shown unasked.
+    EXPECT_EQ(watcher.windowShown, (std::vector<bool>{false, false}));
     EXPECT_TRUE(window.visible());
     EXPECT_EQ(Anzahl, 8);
 }
@@ -214,12 +215,31 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
         }
     };
     collect(collect, form->menuBar(), "");
-    EXPECT_EQ(entries,
-              (std::vector<std::string>{
-                  "&Programm", "  &Beenden", "&Daten", "  &Neu", "  &Sortieren", "  &Einzelschritt",
-                  "  Sortier-&Modus", "    &Normal [x]", "    &Optimiert", "    &Rekursiv",
-                  "  &Grafisch sortieren", "&Hilfe", "  &Inhaltsverzeichnis", "  Hilfe-&Themen",
-                  "    Was ist &Bubblesort?", "    Das &Programm", "  &\u00DCber"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"&Programm",
+                                                 "  &Beenden",
+                                                 "&Daten",
+                                                 "  &Neu",
+                                                 "  &Beispiele",
+                                                 "    aufsteigend",
+                                                 "    absteigend",
+                                                 "    die letzten zwei vertauscht",
+                                                 "    kleinster Wert ganz hinten",
+                                                 "    gr\u00F6\u00DFter Wert ganz vorn",
+                                                 "  &Sortieren",
+                                                 "  &Einzelschritt",
+                                                 "  &Wiederholen",
+                                                 "  Sortier-&Modus",
+                                                 "    &Normal [x]",
+                                                 "    &Optimiert",
+                                                 "    &Rekursiv",
+                                                 "  &Grafisch sortieren",
+                                                 "  &Protokoll",
+                                                 "&Hilfe",
+                                                 "  &Inhaltsverzeichnis",
+                                                 "  Hilfe-&Themen",
+                                                 "    Was ist &Bubblesort?",
+                                                 "    Das &Programm",
+                                                 "  &\u00DCber"}));
 }
 
 TEST_F(StartUp, TheSpeedOptionsSetDelayUnitAndAngleStep) {

@@ -56,6 +56,36 @@ std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::str
     return answer;
 }
 
+std::optional<SaveChoice> ScriptedPlatform::chooseFileToSave(const std::string& title,
+                                                             const std::string& suggestedName,
+                                                             const std::vector<FileType>& types) {
+    saveDialogs_.push_back({title, suggestedName, types});
+    if (saveAnswers_.empty())
+        return std::nullopt;
+    std::optional<SaveChoice> answer = std::move(saveAnswers_.front());
+    saveAnswers_.pop_front();
+    return answer;
+}
+
+WriteResult ScriptedPlatform::writeFile(const std::string& path, const std::string& bytes) {
+    if (auto refused = refused_.find(path); refused != refused_.end())
+        return refused->second;
+    files_[path] = bytes;
+    return WriteResult::Written;
+}
+
+PrintResult ScriptedPlatform::printTable(const PrintedTable& table) {
+    printDialogs_.push_back(table);
+    PrintResult result = PrintResult::Cancelled;
+    if (!printAnswers_.empty()) {
+        result = printAnswers_.front();
+        printAnswers_.pop_front();
+    }
+    if (result == PrintResult::Printed)
+        printed_.push_back(table);
+    return result;
+}
+
 void ScriptedPlatform::reseedRandomFromClock() {
     ++reseeds_;
     random_.seed(20050101 + nextSeed_++);

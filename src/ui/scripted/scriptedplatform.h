@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +36,14 @@ public:
         std::int32_t context;
         bool operator==(const HelpCall&) const = default;
     };
+    struct SaveDialog {
+        std::string title, suggestedName;
+        std::vector<FileType> types;
+    };
+    struct Message {
+        std::string text, title;
+        bool operator==(const Message&) const = default;
+    };
     using Action = std::function<void()>;
     using Condition = std::function<bool()>;
 
@@ -54,6 +64,17 @@ public:
     }
     void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
     void setProgramFolder(std::string folder) { folder_ = std::move(folder); }
+    // The save dialog returns these, in order; with none queued it is cancelled.
+    void answerSaveDialog(SaveChoice choice) { saveAnswers_.push_back(std::move(choice)); }
+    void cancelSaveDialog() { saveAnswers_.push_back(std::nullopt); }
+    // Writing this path ends so, and leaves what stood there.
+    void refuseWriting(std::string path, WriteResult why) { refused_[std::move(path)] = why; }
+    // A file that stands there before anything is written.
+    void putFile(std::string path, std::string bytes) {
+        files_[std::move(path)] = std::move(bytes);
+    }
+    // The print dialog ends so, in order; with none queued it is cancelled.
+    void answerPrintDialog(PrintResult result) { printAnswers_.push_back(result); }
     // Called after every property write of a loaded window.
     void onWrite(std::function<void(const Component&, Property)> observer) {
         writeObserver_ = std::move(observer);
@@ -78,6 +99,14 @@ public:
     const std::vector<Prompt>& prompts() const { return prompts_; }
     const std::vector<HelpCall>& helpCalls() const { return helpCalls_; }
     int reseeds() const { return reseeds_; }
+    const std::string& clipboardText() const { return clipboard_; }
+    const std::vector<SaveDialog>& saveDialogs() const { return saveDialogs_; }
+    // Every file written, by its path, with its bytes.
+    const std::map<std::string, std::string>& files() const { return files_; }
+    // The tables the print dialog was opened for, printed or not.
+    const std::vector<PrintedTable>& printDialogs() const { return printDialogs_; }
+    const std::vector<PrintedTable>& printed() const { return printed_; }
+    const std::vector<Message>& messages() const { return messages_; }
     bool quitRequested() const { return quitRequested_; }
 
     // --- Platform ---
@@ -91,6 +120,15 @@ public:
     std::string programFolder() const override { return folder_; }
     void showHelp(const std::string& file, int command, std::int32_t context) override {
         helpCalls_.push_back({file, command, context});
+    }
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::optional<SaveChoice> chooseFileToSave(const std::string& title,
+                                               const std::string& suggestedName,
+                                               const std::vector<FileType>& types) override;
+    WriteResult writeFile(const std::string& path, const std::string& bytes) override;
+    PrintResult printTable(const PrintedTable& table) override;
+    void showMessage(const std::string& text, const std::string& title) override {
+        messages_.push_back({text, title});
     }
     Renderer* renderer() override { return this; }
 
@@ -126,6 +164,15 @@ private:
     std::vector<std::uint32_t> sleeps_;
     std::vector<Prompt> prompts_;
     std::vector<HelpCall> helpCalls_;
+    std::string clipboard_;
+    std::deque<std::optional<SaveChoice>> saveAnswers_;
+    std::vector<SaveDialog> saveDialogs_;
+    std::map<std::string, WriteResult> refused_;
+    std::map<std::string, std::string> files_;
+    std::deque<PrintResult> printAnswers_;
+    std::vector<PrintedTable> printDialogs_;
+    std::vector<PrintedTable> printed_;
+    std::vector<Message> messages_;
     std::function<void(const Component&, Property)> writeObserver_;
     Action yieldObserver_;
 };

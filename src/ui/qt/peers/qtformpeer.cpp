@@ -188,8 +188,10 @@ void QtFormPeer::layOut() {
 }
 
 void QtFormPeer::place() {
-    if (!form_.leftSetByCode() && !form_.topSetByCode())
+    if (!form_.leftSetByCode() && !form_.topSetByCode()) {
+        placeBeside();
         return;
+    }
     // An edge the code never set stays where the window system put it; before it has put the
     // window anywhere, the window comes up in the middle of the screen along that edge.
     auto* window = static_cast<FormWindow*>(window_.data());
@@ -205,6 +207,28 @@ void QtFormPeer::place() {
                   : known              ? frame.y()
                                        : screen.y() + (screen.height() - frame.height()) / 2;
     window->move(x, y);
+}
+
+void QtFormPeer::placeBeside() {
+    const Form* other = form_.placedBeside();
+    const auto* peer = other ? dynamic_cast<const QtFormPeer*>(other->peer()) : nullptr;
+    const QWidget* neighbour = peer ? peer->window() : nullptr;
+    if (!neighbour || !neighbour->isVisible())
+        return;
+    constexpr int kGap = 8;
+    const QRect theirs = neighbour->frameGeometry();
+    // The window system frames this window as it frames the neighbour.
+    const QSize mine = window_->size() + (theirs.size() - neighbour->size());
+    QRect screen(theirs.topLeft(), theirs.size() + mine);
+    if (QScreen* shown = neighbour->screen())
+        screen = shown->availableGeometry();
+    QPoint at(theirs.right() + 1 + kGap, theirs.top());
+    if (at.x() + mine.width() > screen.right() + 1) {
+        at = QPoint(theirs.left(), theirs.bottom() + 1 + kGap);
+        if (at.y() + mine.height() > screen.bottom() + 1)
+            at = QPoint(std::max(screen.left(), screen.right() + 1 - mine.width()), theirs.top());
+    }
+    window_->move(at);
 }
 
 void QtFormPeer::returnToThePlace() {

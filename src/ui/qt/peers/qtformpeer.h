@@ -35,6 +35,9 @@ private:
     // Moves the window to the edges the code has set; the others stay where the window system
     // put it.
     void place();
+    // A window that code has not placed and that is to stand beside another: right of it
+    // where the screen has room, else below it.
+    void placeBeside();
     // Every showing after the first: where the model says, which follows the learner's moves.
     void returnToThePlace();
     // Left and Top follow a move of the learner or the window system.

@@ -52,6 +52,14 @@ QtMenuEntryPeer::QtMenuEntryPeer(MenuEntry& entry) : entry_(entry) {
     tellMenuBar();
 }
 
+QtMenuEntryPeer::QtMenuEntryPeer(MenuEntry& entry, QMenu* menu) : entry_(entry), menu_(menu) {
+    if (!menu)
+        return;
+    action_ = menu->menuAction();
+    showText();
+    action_->setEnabled(entry.enabled());
+}
+
 QtMenuEntryPeer::~QtMenuEntryPeer() {
     // The entry itself is already gone here: only the widgets are left to clear away.
     if (!action_)
@@ -99,8 +107,10 @@ void QtMenuEntryPeer::learnerTriggered() {
 
 void QtMenuEntryPeer::showText() {
     // "-" is the classic toolkit's way of asking for a separator line.
-    action_->setSeparator(entry_.caption() == "-");
-    action_->setText(toQString(entry_.caption()));
+    const bool separator = entry_.caption() == "-";
+    action_->setSeparator(separator);
+    // A line and nothing else: some styles would write a separator's text beside it.
+    action_->setText(separator ? QString() : toQString(entry_.caption()));
 }
 
 void QtMenuEntryPeer::showShortcut() {

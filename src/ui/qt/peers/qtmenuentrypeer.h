@@ -21,6 +21,10 @@ public:
     QAction* action() const { return action_; }
     QMenu* menu() const { return menu_; }
 
+protected:
+    // An entry that stands in no menu: `menu` holds its entries, and whoever made it opens it.
+    QtMenuEntryPeer(MenuEntry& entry, QMenu* menu);
+
 private:
     void learnerTriggered();
     void showText();

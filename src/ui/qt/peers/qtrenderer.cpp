@@ -2,6 +2,7 @@
 
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
+#include "ui/contextmenu.h"
 #include "ui/form.h"
 #include "ui/frame.h"
 #include "ui/label.h"
@@ -12,6 +13,7 @@
 #include "ui/qt/access/qtaccessible.h"
 #include "ui/qt/peers/qtcheckboxpeer.h"
 #include "ui/qt/peers/qtcommandbuttonpeer.h"
+#include "ui/qt/peers/qtcontextmenupeer.h"
 #include "ui/qt/peers/qtformpeer.h"
 #include "ui/qt/peers/qtframepeer.h"
 #include "ui/qt/peers/qtlabelpeer.h"
@@ -19,7 +21,9 @@
 #include "ui/qt/peers/qtmenuentrypeer.h"
 #include "ui/qt/peers/qtoptionbuttonpeer.h"
 #include "ui/qt/peers/qtpictureboxpeer.h"
+#include "ui/qt/peers/qttablepeer.h"
 #include "ui/qt/peers/qttextboxpeer.h"
+#include "ui/table.h"
 #include "ui/textbox.h"
 
 namespace ui {
@@ -44,6 +48,8 @@ std::unique_ptr<ComponentPeer> QtRenderer::createPeer(Component& component) {
         return std::make_unique<QtFormPeer>(static_cast<Form&>(component), scale_);
     case Kind::MenuEntry:
         return std::make_unique<QtMenuEntryPeer>(static_cast<MenuEntry&>(component));
+    case Kind::ContextMenu:
+        return std::make_unique<QtContextMenuPeer>(static_cast<ContextMenu&>(component));
     case Kind::Line:
         return std::make_unique<QtLinePeer>(static_cast<Line&>(component), scale_);
     default:
@@ -83,6 +89,9 @@ std::unique_ptr<ComponentPeer> QtRenderer::createControlPeer(Component& componen
     case Kind::PictureBox:
         peer = std::make_unique<QtPictureBoxPeer>(static_cast<PictureBox&>(control), *container,
                                                   scale_);
+        break;
+    case Kind::Table:
+        peer = std::make_unique<QtTablePeer>(static_cast<Table&>(control), *container, scale_);
         break;
     default:
         return std::make_unique<InertPeer>();

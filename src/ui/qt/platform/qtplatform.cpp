@@ -1,12 +1,15 @@
 #include "ui/qt/platform/qtplatform.h"
 
+#include "ui/qt/output/qtprinttable.h"
 #include "ui/qt/qttext.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
 #include <cerrno>
 #include <chrono>
@@ -71,10 +74,42 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
         box = nested.get();
     }
     const std::optional<std::string> answer = box->ask(prompt, title, defaultAnswer);
-    // Ended while the prompt was open: the reaction that asked must not go on.
+    throwIfEndedMeanwhile();
+    return answer.value_or(std::string());
+}
+
+void QtPlatform::throwIfEndedMeanwhile() const {
     if (ended())
         throw ProgramEnded{};
-    return answer.value_or(std::string());
+}
+
+void QtPlatform::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(toQString(text));
+}
+
+std::optional<SaveChoice> QtPlatform::chooseFileToSave(const std::string& title,
+                                                       const std::string& suggestedName,
+                                                       const std::vector<FileType>& types) {
+    std::optional<SaveChoice> choice = saveDialog_.ask(title, suggestedName, types);
+    throwIfEndedMeanwhile();
+    return choice;
+}
+
+WriteResult QtPlatform::writeFile(const std::string& path, const std::string& bytes) {
+    return writeWholeFile(path, bytes);
+}
+
+PrintResult QtPlatform::printTable(const PrintedTable& table) {
+    const PrintResult result = askAndPrintTable(table);
+    throwIfEndedMeanwhile();
+    return result;
+}
+
+void QtPlatform::showMessage(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Warning, toQString(title), withLineBreaks(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+    throwIfEndedMeanwhile();
 }
 
 void QtPlatform::reseedRandomFromClock() {

@@ -2,6 +2,7 @@
 
 #include "ui/platform.h"
 #include "ui/qt/help/qthelpviewer.h"
+#include "ui/qt/output/qtsavefile.h"
 #include "ui/qt/peers/qtrenderer.h"
 #include "ui/qt/platform/qtinputbox.h"
 #include "ui/qt/platform/qtplatformtexts.h"
@@ -30,6 +31,13 @@ public:
     std::string decimalSeparator() const override;
     std::string programFolder() const override;
     void showHelp(const std::string& file, int command, std::int32_t context) override;
+    void setClipboardText(const std::string& text) override;
+    std::optional<SaveChoice> chooseFileToSave(const std::string& title,
+                                               const std::string& suggestedName,
+                                               const std::vector<FileType>& types) override;
+    WriteResult writeFile(const std::string& path, const std::string& bytes) override;
+    PrintResult printTable(const PrintedTable& table) override;
+    void showMessage(const std::string& text, const std::string& title) override;
     Renderer* renderer() override { return &renderer_; }
 
 protected:
@@ -40,12 +48,17 @@ protected:
     void quitEventLoop() override;
 
 private:
+    // A modal dialog was open when the program ended: the reaction that opened it must not
+    // go on.
+    void throwIfEndedMeanwhile() const;
+
     TwipsScale scale_;
     InputBoxTexts inputBoxTexts_;
     QtRenderer renderer_;
     RandomGenerator random_;
     QtHelpViewer help_;
     QtInputBox inputBox_;
+    QtSaveDialog saveDialog_;
 };
 
 } // namespace ui

@@ -1,0 +1,91 @@
+// The protocol copied, saved and printed. Nothing of it is lost when the file or the printer
+// fails: the window keeps every line, and a message says what went wrong.
+#include "frmprotokoll.h"
+#include "ui/platform.h"
+#include "ui/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+
+constexpr const char* kSpeichern = "Protokoll speichern";
+constexpr const char* kDrucken = "Protokoll drucken";
+
+// The kinds a file can be saved as, in the order the dialog offers them.
+enum Dateiart : std::size_t { kCsv = 0, kText = 1 };
+
+std::string Kleingeschrieben(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Dateiname(const std::string& pfad) {
+    const std::size_t strich = pfad.find_last_of('/');
+    return strich == std::string::npos ? pfad : pfad.substr(strich + 1);
+}
+
+std::string Grund(ui::WriteResult ergebnis) {
+    switch (ergebnis) {
+    case ui::WriteResult::NotAllowed:
+        return "In diesen Ordner oder in diese Datei darf nicht geschrieben werden.";
+    case ui::WriteResult::NoSuchFolder:
+        return "Den Ordner gibt es nicht.";
+    default:
+        return "Der Datentr\u00E4ger ist voll oder nicht erreichbar.";
+    }
+}
+
+} // namespace
+
+void frmProtokoll::cmdKopieren_Click() {
+    ui::platform().setClipboardText(AlsTabulatortext(grdProtokoll));
+}
+
+void frmProtokoll::cmdSpeichern_Click() {
+    ui::Platform& plattform = ui::platform();
+    const auto wahl = plattform.chooseFileToSave(
+        kSpeichern, "Protokoll.csv",
+        {{"CSV-Datei, durch Semikolon getrennt", "csv"}, {"Textdatei", "txt"}});
+    if (!wahl)
+        return;
+    // The name's own extension decides; a name without one of these gets the chosen kind's.
+    std::string pfad = wahl->path;
+    const std::string name = Dateiname(pfad);
+    const std::size_t punkt = name.find_last_of('.');
+    const std::string endung =
+        punkt == std::string::npos ? std::string() : Kleingeschrieben(name.substr(punkt + 1));
+    std::size_t art = wahl->type == kText ? kText : kCsv;
+    if (endung == "csv")
+        art = kCsv;
+    else if (endung == "txt")
+        art = kText;
+    else
+        pfad += art == kText ? ".txt" : ".csv";
+
+    const ui::WriteResult ergebnis =
+        plattform.writeFile(pfad, art == kText ? AlsText(grdProtokoll) : AlsCsv(grdProtokoll));
+    if (ergebnis == ui::WriteResult::Written)
+        return;
+    plattform.showMessage("Das Protokoll konnte nicht in die Datei \u201E" + Dateiname(pfad) +
+                              "\u201C gespeichert werden." + ui::kLineBreak + Grund(ergebnis) +
+                              ui::kLineBreak + ui::kLineBreak +
+                              "Das Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hlen Sie "
+                              "einen anderen Ordner oder Namen.",
+                          kSpeichern);
+}
+
+void frmProtokoll::cmdDrucken_Click() {
+    ui::PrintedTable blatt{"Zahlenreigen \u2013 Protokoll", grdProtokoll.columns(),
+                           grdProtokoll.rows()};
+    ui::Platform& plattform = ui::platform();
+    if (plattform.printTable(blatt) != ui::PrintResult::Failed)
+        return;
+    plattform.showMessage(std::string("Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfen "
+                                      "Sie den Drucker oder den Namen der PDF-Datei.") +
+                              ui::kLineBreak + ui::kLineBreak +
+                              "Das Protokoll bleibt vollst\u00E4ndig erhalten.",
+                          kDrucken);
+}

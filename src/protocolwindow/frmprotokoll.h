@@ -1,0 +1,48 @@
+#pragma once
+
+#include "protokollant.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/table.h"
+
+#include <string>
+#include <vector>
+
+// The protocol of a lesson: every sort of the row pass by pass and every run of the bars, as
+// a table that can be copied, saved and printed. It keeps its lines from the start of the
+// program, whether it is shown or not, and stays open beside the other windows.
+class frmProtokoll : public ui::Form, public Protokollant {
+public:
+    static constexpr const char* kTitel = "Protokoll";
+
+    // Comes up beside `nachbar` when first shown.
+    explicit frmProtokoll(const ui::Form& nachbar);
+
+    ui::Table grdProtokoll{*this, "grdProtokoll"};
+    ui::CommandButton cmdKopieren{*this, "cmdKopieren"};
+    ui::CommandButton cmdSpeichern{*this, "cmdSpeichern"};
+    ui::CommandButton cmdDrucken{*this, "cmdDrucken"};
+
+    void Eintragen(Protokollzeile zeile) override;
+
+    void cmdKopieren_Click();
+    void cmdSpeichern_Click();
+    void cmdDrucken_Click();
+
+private:
+    void layOutControls();
+    void wireReactions();
+    // The three buttons need lines to work on.
+    void KnoepfeFreigeben();
+};
+
+// The protocol's forms outside the window. Each line is a row, the first the headers.
+// Tab-separated, as a spreadsheet takes a pasted table.
+std::string AlsTabulatortext(const ui::Table& tabelle);
+// UTF-8 with its byte order mark, fields separated by ";", lines by CR LF, as German
+// spreadsheets read it; a field that holds a ";", a quote, a line break or blanks at an end is
+// quoted.
+std::string AlsCsv(const ui::Table& tabelle);
+// Plain text in columns as wide as their widest entry, two blanks apart, numbers flush right,
+// a rule under the headers; lines end in LF.
+std::string AlsText(const ui::Table& tabelle);

@@ -1,0 +1,50 @@
+// The protocol window as it stands before it is first shown: the table, the three buttons
+// below it, the focus order and the reactions.
+#include "frmprotokoll.h"
+
+namespace {
+
+constexpr float kKnopfzeile = 4890;
+constexpr float kKnopfbreite = 1335;
+constexpr float kKnopfhoehe = 375;
+constexpr double kTabellenschrift = 9.75;
+
+} // namespace
+
+frmProtokoll::frmProtokoll(const ui::Form& nachbar) : ui::Form("frmProtokoll") {
+    setPlacedBeside(&nachbar);
+    layOutControls();
+    setFocusOrder({&grdProtokoll, &cmdKopieren, &cmdSpeichern, &cmdDrucken});
+    wireReactions();
+}
+
+void frmProtokoll::layOutControls() {
+    setCaption(kTitel);
+    setClientSize(12900, 5400);
+    setMinButton(false);
+    setMaxButton(false);
+
+    grdProtokoll.setAccessibleName(kTitel);
+    grdProtokoll.place(60, 60, 12780, 4740);
+    grdProtokoll.setFont(ui::sansSerif(kTabellenschrift));
+    grdProtokoll.setColumns({{"Vorgang", ui::Alignment::Left},
+                             {"Werte", ui::Alignment::Left},
+                             {"Vergleiche", ui::Alignment::Right},
+                             {"Vertauschungen", ui::Alignment::Right}});
+
+    cmdKopieren.setCaption("&Kopieren");
+    cmdKopieren.place(60, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
+    cmdSpeichern.setCaption("&Speichern\u2026");
+    cmdSpeichern.place(1455, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
+    cmdDrucken.setCaption("&Drucken\u2026");
+    cmdDrucken.place(2850, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
+    KnoepfeFreigeben();
+}
+
+void frmProtokoll::wireReactions() {
+    // Closing puts the protocol away; it keeps its lines for the next showing.
+    onCloseBox([this] { hide(); });
+    cmdKopieren.onClick([this] { cmdKopieren_Click(); });
+    cmdSpeichern.onClick([this] { cmdSpeichern_Click(); });
+    cmdDrucken.onClick([this] { cmdDrucken_Click(); });
+}

@@ -1,0 +1,42 @@
+// "&Wiederholen": the row as it stood when the last sort began, ready to be sorted again in
+// whatever mode and speed is chosen now. "&Neue Daten" and the prepared rows lock it until
+// the next sort, which has a row of its own.
+#include "farben.h"
+#include "frmzahlenreigen.h"
+#include "module/modzahlenreigen.h"
+
+using namespace modZahlenreigen;
+
+void frmZahlenreigen::menDatenWiederholen_Click() {
+    if (sortLaeuft_ || startzeile_.size() != static_cast<std::size_t>(Anzahl))
+        return;
+    ZellenAufIhrePlaetze();
+    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+        lblEl(i).setCaption(startzeile_[static_cast<std::size_t>(i - 1)]);
+        lblEl(i).setBackColor(kWeiss);
+        lblEl(i).setAccessibleDescription("");
+    }
+    lblSortiert.setVisible(false);
+    lblVergleich.setVisible(false);
+    lblInfo.setCaption("");
+    ZaehlerLoeschen();
+    cmdSort.setEnabled(true);
+    menDatenSortieren.setEnabled(true);
+    EinzelschrittFreigeben();
+}
+
+// An exchange may leave a cell a twip left of its place; sort after sort of one row would add
+// these up. The row is set up as a build sets it up.
+void frmZahlenreigen::ZellenAufIhrePlaetze() {
+    lblEl(1).setLeft(static_cast<float>(AbstandX));
+    txtEl(1).setLeft(lblEl(1).left());
+    for (std::int32_t i = 2, anzahl = Anzahl; i <= anzahl; ++i) {
+        lblEl(i).setLeft(lblEl(i - 1).left() + static_cast<float>(SchrittX));
+        txtEl(i).setLeft(lblEl(i).left());
+    }
+}
+
+void frmZahlenreigen::WiederholenSperren() {
+    if (menDatenWiederholen.enabled())
+        menDatenWiederholen.setEnabled(false);
+}

@@ -1,0 +1,46 @@
+// A window that code does not place comes up beside the window it belongs to: right of it
+// where the screen has room, else below it.
+#include "qttestsupport.h"
+#include "ui/form.h"
+#include "ui/qt/peers/qtlookup.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+class PlacedBeside : public zrtest::QtTest {
+protected:
+    void showBoth(int neighbourPixels) {
+        nachbar.setClientSize(static_cast<float>(neighbourPixels * 15), 3000);
+        nachbar.setLeft(150);
+        nachbar.setTop(300);
+        nachbar.show();
+        window.setClientSize(3000, 1500);
+        window.setPlacedBeside(&nachbar);
+        window.show();
+    }
+    QRect frameOf(const ui::Form& form) const { return ui::qtWidgetOf(form)->frameGeometry(); }
+
+    ui::Form nachbar{"frmNachbar"};
+    ui::Form window{"frmDaneben"};
+};
+
+} // namespace
+
+TEST_F(PlacedBeside, StandsRightOfItsNeighbourWhereTheScreenHasRoom) {
+    showBoth(300);
+    const QRect theirs = frameOf(nachbar);
+    const QRect mine = frameOf(window);
+    EXPECT_EQ(mine.left(), theirs.right() + 1 + 8);
+    EXPECT_EQ(mine.top(), theirs.top());
+}
+
+TEST_F(PlacedBeside, StandsBelowItsNeighbourWhereTheScreenIsTooNarrow) {
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    showBoth(screen - 150);
+    const QRect theirs = frameOf(nachbar);
+    const QRect mine = frameOf(window);
+    EXPECT_EQ(mine.left(), theirs.left());
+    EXPECT_EQ(mine.top(), theirs.bottom() + 1 + 8);
+}
