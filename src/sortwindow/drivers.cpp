@@ -8,7 +8,14 @@
 
 using namespace modZahlenreigen;
 
+// The row and the mode are kept as the sort begins: a step back runs it again from them.
 void frmZahlenreigen::cmdSort_Click() {
+    startreihe_ = Startreihe::merken(*this);
+    SortierenMitSchrittZurueck(0);
+}
+
+void frmZahlenreigen::SortierenVomStart() {
+    haltepunkt_ = 0;
     vergleiche_ = 0;
     vertauschungen_ = 0;
     sortLaeuft_ = true;

@@ -149,6 +149,10 @@ void frmZahlenreigen::buildMenus() {
     menDatenSortieren.setCaption("&Sortieren");
     menDatenEinzelschritt.setCaption("&Einzelschritt");
     menDatenEinzelschritt.setShortcut("F8");
+    menDatenSchrittZurueck.setCaption("Schritt &zur\u00FCck");
+    menDatenSchrittZurueck.setShortcut("Shift+F8");
+    // Until a sort stands at its second pause point.
+    menDatenSchrittZurueck.setEnabled(false);
     menDatenSortmodus.setCaption("Sortier-&Modus");
     menDatenSortmodusNormal.setCaption("&Normal");
     menDatenSortmodusNormal.setChecked(true);
@@ -194,6 +198,7 @@ void frmZahlenreigen::wireReactions() {
     cmdSort.onClick([this] { cmdSort_Click(); });
     cmdPause.onClick([this] { cmdPause_Click(); });
     menDatenEinzelschritt.onClick([this] { menDatenEinzelschritt_Click(); });
+    menDatenSchrittZurueck.onClick([this] { menDatenSchrittZurueck_Click(); });
 
     menHilfeInhalt.onClick([this] { menHilfeInhalt_Click(); });
     menHilfeBubblesort.onClick([this] { menHilfeBubblesort_Click(); });

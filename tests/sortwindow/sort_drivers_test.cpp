@@ -283,6 +283,8 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
                                                                  "optOptimiert.Enabled=1",
                                                                  "chkRekursiv.Enabled=1",
                                                                  "menDatenEinzelschritt.Enabled=0",
+                                                                 // Back into the sorted row.
+                                                                 "menDatenSchrittZurueck.Enabled=1",
                                                              }));
 
     // The sorted row cannot be sorted again, by the button or by the menu.
