@@ -519,6 +519,21 @@ TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
                         (name[std::string(name).size() - 1] == '+' ||
                          istWortGrenze(text, bei + std::string(name).size())))
                         taste = name;
+                // With a function key after it, the two are one key, as the menu names it:
+                // "Umschalt+F8" is the program's "Shift+F8".
+                const std::size_t f = bei + taste.size();
+                if (!taste.empty() && taste.back() == '+' && f + 1 < text.size() &&
+                    text[f] == 'F' && std::isdigit(static_cast<unsigned char>(text[f + 1]))) {
+                    std::size_t ende = f + 1;
+                    while (ende < text.size() &&
+                           std::isdigit(static_cast<unsigned char>(text[ende])))
+                        ++ende;
+                    const std::string umschalter = taste == "Umschalt+" ? "Shift+"
+                                                   : taste == "Strg+"   ? "Ctrl+"
+                                                                        : taste;
+                    taste = umschalter + text.substr(f, ende - f);
+                    bei = ende - 1;
+                }
             }
             if (taste.empty())
                 continue;
@@ -553,7 +568,7 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
                               "Vergleiche \u2026 gegen \u2026"})
         EXPECT_FALSE(istTextDesProgramms(nicht)) << nicht;
     EXPECT_EQ(std::set<std::string>(programm().tasten.begin(), programm().tasten.end()),
-              std::set<std::string>{"F8"});
+              (std::set<std::string>{"F8", "Shift+F8"}));
     EXPECT_TRUE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'g'));
     EXPECT_FALSE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'd'));
     EXPECT_TRUE(programm().hatBuchstaben("Zur\u00FCck", kHilfefenster, 'z'));
