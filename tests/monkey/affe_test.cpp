@@ -370,6 +370,9 @@ void Spiel::pruefeRuhe() {
     // Between sorts a step can only start one.
     fordere(s.menDatenEinzelschritt.enabled() == s.cmdSort.enabled(),
             "\"&Einzelschritt\" is enabled other than with \"&Sortieren\"");
+    // Only a sorted row has a way back into its sort.
+    fordere(!(s.menDatenSchrittZurueck.enabled() && s.cmdSort.enabled()),
+            "\"Schritt &zur\u00FCck\" is enabled together with \"&Sortieren\"");
     fordere(s.caption().rfind(frmZahlenreigen::kTitel, 0) == 0,
             "the sorting window's caption lost its name: " + s.caption());
     fordere(!(s.fraEingabe.visible() && s.cmdSort.enabled()),
