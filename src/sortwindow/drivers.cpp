@@ -14,6 +14,7 @@ void frmZahlenreigen::cmdSort_Click() {
     SortierenMitSchrittZurueck(0);
 }
 
+// A step back begins the sort again here, so whatever a sort begins with belongs here too.
 void frmZahlenreigen::SortierenVomStart() {
     haltepunkt_ = 0;
     vergleiche_ = 0;

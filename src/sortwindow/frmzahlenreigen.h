@@ -160,6 +160,7 @@ private:
     // The step back. A sort is fully determined by the row it began with and its mode, so a
     // step back runs it again from there, without time and with the drawing held, up to the
     // pause point before, where it halts as it halted the first time.
+
     // One run of the sort from its start row: the first at "&Sortieren", and each after a step
     // back. Everything a sort begins with is done here.
     void SortierenVomStart();

@@ -68,7 +68,6 @@ bool frmZahlenreigen::HaltepunktUebergehen() {
     // The window stands as it stood here the first time. What the halt here changes (the
     // counts, the step back) is drawn together with the rest, so each control changes once.
     ziel_ = 0;
-    Nachspielen = false;
     if (Pause)
         ZaehlerZeigen();
     angehalten_ = Pause;
