@@ -173,6 +173,8 @@ private:
     bool HaltepunktUebergehen();
     // The halted pass gives way to a step back that the learner asked for.
     void ZurueckWennVerlangt();
+    // A single step at the halt takes back a step back asked for there; tells whether it did.
+    bool SchrittZurueckAufgehoben();
     // "Schritt &zurück" can be chosen at a pause point after the first, and after a sort
     // as long as its row stands as the sort left it.
     void SchrittZurueckFreigeben();

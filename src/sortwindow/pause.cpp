@@ -33,7 +33,7 @@ void frmZahlenreigen::menDatenEinzelschritt_Click() {
     if (sortLaeuft_) {
         if (!Pause)
             cmdPause.setValue(true);
-        else if (angehalten_)
+        else if (angehalten_ && !SchrittZurueckAufgehoben())
             schritt_ = true;
         // Otherwise the sort is on its way to its next pause point and halts there anyway.
     } else if (cmdSort.enabled()) {

@@ -89,6 +89,9 @@ void frmZahlenreigen::menDatenSchrittZurueck_Click() {
         if (ziel_ > 1)
             // On its way back already: one pause point further.
             --ziel_;
+        else if (angehalten_ && schritt_)
+            // A step forward asked for at this halt, and back again: the sort stays.
+            schritt_ = false;
         else if (angehalten_ && haltepunkt_ - zurueck_ > 1)
             ++zurueck_;
         // Otherwise the sort runs between two pause points, or stands at its first.
@@ -99,6 +102,14 @@ void frmZahlenreigen::menDatenSchrittZurueck_Click() {
             cmdPause.setValue(true);
         SortierenMitSchrittZurueck(haltepunkt_);
     }
+}
+
+bool frmZahlenreigen::SchrittZurueckAufgehoben() {
+    if (zurueck_ == 0)
+        return false;
+    --zurueck_;
+    SchrittZurueckFreigeben();
+    return true;
 }
 
 void frmZahlenreigen::SchrittZurueckFreigeben() {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <gmock/gmock.h>
 #include <map>
@@ -55,8 +56,9 @@ const char* nameOf(Modus modus) {
 } // namespace
 
 // The learner's answers to the halts of a sort, one letter each: 'F' F8, 'B' Shift+F8, 'W'
-// "&Weiter", 'b' the step back's reaction run in code, 'G' "&Grafische Demo", 'S' "Original
-// &Bubblesort" and 'O' "&Ok" in the graph window.
+// "&Weiter", 'b' the step back's reaction run in code, 'x' Shift+F8 and F8 at once, 'y' F8 and
+// Shift+F8 at once, 'G' "&Grafische Demo", 'S' "Original &Bubblesort" and 'O' "&Ok" in the graph
+// window.
 class StepBack : public Sortierfenster {
 protected:
     void TearDown() override {
@@ -127,6 +129,14 @@ protected:
             break;
         case 'O':
             form->Grafikfenster->cmdOk.learnerClick();
+            break;
+        case 'x':
+            answer('B');
+            answer('F');
+            break;
+        case 'y':
+            answer('F');
+            answer('B');
             break;
         default:
             ADD_FAILURE() << "no answer " << letter;
@@ -331,11 +341,12 @@ TEST_P(StepBackInEveryMode, NothingIsDrawnOnTheWayBackAndNoTimePasses) {
             {component.displayName() + "." + std::to_string(static_cast<int>(property)),
              halts.size()});
     });
-    // Six steps into the first pass, then one back.
-    answerHalts("FFFFFFBW");
+    // Six steps into the first pass, one back, and forward again.
+    answerHalts("FFFFFFBFW");
     klicke(form->menDatenEinzelschritt);
-    ASSERT_EQ(halts.size(), 8u);
+    ASSERT_EQ(halts.size(), 9u);
     EXPECT_EQ(differences(halts[5], halts[7]), "") << "not back at the sixth pause point";
+    EXPECT_EQ(differences(halts[6], halts[8]), "");
 
     // From the press to the halt before, each property is drawn once: the window goes from
     // the one picture to the other, with none between.
@@ -350,6 +361,23 @@ TEST_P(StepBackInEveryMode, NothingIsDrawnOnTheWayBackAndNoTimePasses) {
     // The event loop still runs now and then on the way back.
     EXPECT_GE(yieldsAtHalt[7] - yieldsAtHalt[6], 3);
     EXPECT_LT(yieldsAtHalt[7] - yieldsAtHalt[6], (yieldsAtHalt[5] - yieldsAtHalt[0]) / 20);
+    // Forward again, the step is animated as it was the first time: the same waits.
+    const auto& sleeps = platform.sleeps();
+    const std::vector<std::uint32_t> firstTime(sleeps.begin() + static_cast<long>(sleepsAtHalt[5]),
+                                               sleeps.begin() + static_cast<long>(sleepsAtHalt[6]));
+    const std::vector<std::uint32_t> again(sleeps.begin() + static_cast<long>(sleepsAtHalt[7]),
+                                           sleeps.begin() + static_cast<long>(sleepsAtHalt[8]));
+    EXPECT_GT(firstTime.size(), 50u);
+    EXPECT_EQ(again, firstTime);
+}
+
+TEST_F(StepBack, BackAndForthAtOneHaltCancelOut) {
+    const std::vector<Snapshot> straight =
+        steppedStraight(Modus::Normal, Tempo::Schnell, kDescending);
+    prepare(Modus::Normal, Tempo::Schnell, kDescending);
+    answerHalts("FFxyBW");
+    klicke(form->menDatenEinzelschritt);
+    expectHaltsAsStraight(straight, {1, 2, 3, 3, 3, 2});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StepBackInEveryMode,
