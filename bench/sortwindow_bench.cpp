@@ -5,6 +5,7 @@
 #include "report.h"
 #include "sorttiming.h"
 #include "sortwindow/frmzahlenreigen.h"
+#include "stepback_bench.h"
 #include "ui/events.h"
 
 #include <QApplication>
@@ -153,6 +154,14 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
         all.steps += timing.steps;
         all.missed += timing.missed;
     }
+    // The row of the last sort stands as it ended: the step back from its last pause points.
+    const int stepBackCells = runs.back().cells;
+    std::fprintf(stderr, "bench: stepping back from the end of %d cells\n", stepBackCells);
+    const StepBackTiming stepBack = measureStepBack(platform, form, 12);
+    if (stepBack.steps == 0) {
+        std::fprintf(stderr, "bench: the step back did not halt\n");
+        std::exit(1);
+    }
     const double sortedMb = peakResidentMegabytes();
     const double paused = pausedShare(platform, form);
     const double idle = idleShare();
@@ -161,6 +170,9 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     report.line(format("processor, share of one core: running %.2f %% (worst sort), paused "
                        "%.2f %%, idle %.2f %% (3 s each)",
                        worstCpu, paused, idle));
+    report.line(format("step back (Shift+F8) over the last %d pause points of %d cells, "
+                       "descending: worst %.1f ms, median %.1f ms",
+                       stepBack.steps, stepBackCells, stepBack.worstMs, stepBack.medianMs));
     report.line(format("start-up, main to the sorting window shown: %.0f ms", startupMs));
     report.line(format("peak resident memory: %.1f MB after start-up, %.1f MB after the sorts",
                        startupMb, sortedMb));
@@ -171,6 +183,7 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     report.figure("paused_cpu_pct", paused, 2);
     report.figure("idle_cpu_pct", idle, 2);
     report.figure("startup_ms", startupMs, 0);
+    report.figure("step_back_ms", stepBack.worstMs, 1);
     report.figure("rss_mb", sortedMb, 1);
 }
 

@@ -1,7 +1,6 @@
 #include "modzahlenreigen.h"
 #include "ui/control.h"
 #include "ui/number.h"
-#include "ui/platform.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,7 +30,7 @@ void Drehtausch(ui::Control& erstes, ui::Control& zweites) {
         erstes.setLeft(static_cast<float>(radius * std::cos(thetaErstes) + mitte));
         erstes.setTop(static_cast<float>(halbachseY * std::sin(thetaErstes) + oben));
         Warten(1);
-        ui::platform().yield();
+        EreignisseZulassen();
     }
 }
 

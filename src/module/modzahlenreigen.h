@@ -22,9 +22,19 @@ inline std::int32_t Winkelschritt = 0;
 inline std::int32_t Verzoegerung = 0;
 inline double Pi = 0.0;
 
+// While a sort is run again from the row it began with up to an earlier pause point, no time
+// passes: Warten sleeps none, and the yields of the animation let the event loop run only now
+// and then, so that "&Ende", a signal or a key still act at once.
+inline bool Nachspielen = false;
+
 // Sleeps the rounded number of milliseconds (halves to even; a negative or undefined time
 // sleeps none), then lets the event loop deliver what is pending.
 void Warten(double milliseconds);
+
+// The yield of an animation: the event loop delivers what is pending. While Nachspielen, only
+// one call in so many yields, and then with time running as usual, so that what the event
+// loop starts meanwhile (a sort of the graph window) takes its own time.
+void EreignisseZulassen();
 
 // A whole number from `untergrenze` to `obergrenze`, both included.
 std::int32_t Zufallszahl(std::int32_t untergrenze, std::int32_t obergrenze);

@@ -17,6 +17,11 @@ void frmProtokoll::Eintragen(Protokollzeile zeile) {
     KnoepfeFreigeben();
 }
 
+void frmProtokoll::Austragen(std::vector<std::size_t> zeilen) {
+    grdProtokoll.removeRows(std::move(zeilen));
+    KnoepfeFreigeben();
+}
+
 void frmProtokoll::KnoepfeFreigeben() {
     const bool frei = !grdProtokoll.rows().empty();
     if (cmdKopieren.enabled() == frei)

@@ -24,6 +24,9 @@ public:
     ui::CommandButton cmdDrucken{*this, "cmdDrucken"};
 
     void Eintragen(Protokollzeile zeile) override;
+    std::size_t Zeilenzahl() const { return grdProtokoll.rows().size(); }
+    // Takes back the lines at these places, counted from 0.
+    void Austragen(std::vector<std::size_t> zeilen);
 
     void cmdKopieren_Click();
     void cmdSpeichern_Click();

@@ -8,7 +8,16 @@
 
 using namespace modZahlenreigen;
 
+// The row and the mode are kept as the sort begins: a step back runs it again from them.
 void frmZahlenreigen::cmdSort_Click() {
+    startreihe_ = Startreihe::merken(*this);
+    zeilenDesSorts_.clear();
+    SortierenMitSchrittZurueck(0);
+}
+
+// A step back begins the sort again here, so whatever a sort begins with belongs here too.
+void frmZahlenreigen::SortierenVomStart() {
+    haltepunkt_ = 0;
     vergleiche_ = 0;
     vertauschungen_ = 0;
     SortBeginnt();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "protocolwindow/frmprotokoll.h"
+#include "startreihe.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/commondialog.h"
 #include "ui/controlarray.h"
+#include "ui/drawinghold.h"
 #include "ui/form.h"
 #include "ui/frame.h"
 #include "ui/label.h"
@@ -14,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,7 @@ public:
                                                  "menDatenBeispieleGroessterVorn"};
     ui::MenuEntry menDatenSortieren{menDaten, "menDatenSortieren"};
     ui::MenuEntry menDatenEinzelschritt{menDaten, "menDatenEinzelschritt"};
+    ui::MenuEntry menDatenSchrittZurueck{menDaten, "menDatenSchrittZurueck"};
     ui::MenuEntry menDatenWiederholen{menDaten, "menDatenWiederholen"};
     ui::MenuEntry menDatenSortmodus{menDaten, "menDatenSortmodus"};
     ui::MenuEntry menDatenSortmodusNormal{menDatenSortmodus, "menDatenSortmodusNormal"};
@@ -112,6 +116,7 @@ public:
     void cmdSort_Click();
     void cmdPause_Click();
     void menDatenEinzelschritt_Click();
+    void menDatenSchrittZurueck_Click();
     void Durchlauf(std::int32_t k, bool& getauscht);
     void Tausch(std::int32_t i, std::int32_t j);
     void SortierenNormal();
@@ -183,6 +188,30 @@ private:
     // "&Einzelschritt" can be chosen while a sort runs and while "&Sortieren" can be pressed.
     void EinzelschrittFreigeben();
 
+    // The step back. A sort is fully determined by the row it began with and its mode, so a
+    // step back runs it again from there, without time and with the drawing held, up to the
+    // pause point before, where it halts as it halted the first time.
+
+    // One run of the sort from its start row: the first at "&Sortieren", and each after a step
+    // back. Everything a sort begins with is done here.
+    void SortierenVomStart();
+    // Runs the sort, and again from its start row after each step back; with `ziel` the first
+    // run, too, goes back, to that pause point.
+    void SortierenMitSchrittZurueck(std::int32_t ziel);
+    void NachspielenBeginnen(std::int32_t ziel);
+    void NachspielenBeenden();
+    // Counts a pause point; true while the sort is run again and passes it by.
+    bool HaltepunktUebergehen();
+    // The halted pass gives way to a step back that the learner asked for.
+    void ZurueckWennVerlangt();
+    // A single step at the halt takes back a step back asked for there; tells whether it did.
+    bool SchrittZurueckAufgehoben();
+    // "Schritt &zurück" can be chosen at a pause point after the first, and after a sort
+    // as long as its row stands as the sort left it.
+    void SchrittZurueckFreigeben();
+    // The row stands as the last sort left it.
+    bool ReiheWieSortiert() const;
+
     // The counts in the caption; written only where the pass is about to yield, so that at
     // most one caption change falls between two yields.
     void ZaehlerZeigen();
@@ -190,6 +219,7 @@ private:
 
     // What a sort does besides sorting: it keeps its row for "&Wiederholen", writes the
     // protocol and takes the keyboard away from the controls it locks.
+    void Protokollieren(Protokollzeile zeile);
     void SortBeginnt();
     void SortEndet();
     // Puts the keyboard on "&Warten" when the control that has it is about to be locked, so
@@ -212,8 +242,8 @@ private:
     std::int32_t vergleiche_ = 0;
     std::int32_t vertauschungen_ = 0;
 
-    // The row as it stood when the last sort began, for "&Wiederholen".
-    std::vector<std::string> startzeile_;
+    // Where the lines of the last sort stand in the protocol.
+    std::vector<std::size_t> zeilenDesSorts_;
     // The sort that runs, as the protocol names it.
     enum class Modus { Normal, Rekursiv, Optimiert };
     Modus modus_ = Modus::Normal;
@@ -223,4 +253,13 @@ private:
     // The counts when the protocol's last line was written.
     std::int64_t protokollierteVergleiche_ = 0;
     std::int64_t protokollierteVertauschungen_ = 0;
+    // The row and mode the last sort began with; none before the first sort.
+    std::optional<Startreihe> startreihe_;
+    // The pause points the sort has come to, the one it stands at included.
+    std::int32_t haltepunkt_ = 0;
+    // While the sort is run again: the pause point it is to halt at; 0 otherwise.
+    std::int32_t ziel_ = 0;
+    // Steps back asked for at the halted pause point, not yet taken.
+    std::int32_t zurueck_ = 0;
+    std::optional<ui::DrawingHold> zeichnungGehalten_;
 };

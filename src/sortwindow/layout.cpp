@@ -159,6 +159,10 @@ void frmZahlenreigen::buildMenus() {
     menDatenWiederholen.setEnabled(false);
     menDatenEinzelschritt.setCaption("&Einzelschritt");
     menDatenEinzelschritt.setShortcut("F8");
+    menDatenSchrittZurueck.setCaption("Schritt &zur\u00FCck");
+    menDatenSchrittZurueck.setShortcut("Shift+F8");
+    // Until a sort stands at its second pause point.
+    menDatenSchrittZurueck.setEnabled(false);
     menDatenSortmodus.setCaption("Sortier-&Modus");
     menDatenSortmodusNormal.setCaption("&Normal");
     menDatenSortmodusNormal.setChecked(true);
@@ -206,6 +210,7 @@ void frmZahlenreigen::wireReactions() {
     cmdSort.onClick([this] { cmdSort_Click(); });
     cmdPause.onClick([this] { cmdPause_Click(); });
     menDatenEinzelschritt.onClick([this] { menDatenEinzelschritt_Click(); });
+    menDatenSchrittZurueck.onClick([this] { menDatenSchrittZurueck_Click(); });
     menDatenWiederholen.onClick([this] { menDatenWiederholen_Click(); });
     menDatenBeispieleAufsteigend.onClick([this] { menDatenBeispiel_Click(Beispiel::Aufsteigend); });
     menDatenBeispieleAbsteigend.onClick([this] { menDatenBeispiel_Click(Beispiel::Absteigend); });

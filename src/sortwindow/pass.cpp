@@ -4,7 +4,6 @@
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 #include "ui/number.h"
-#include "ui/platform.h"
 #include "ui/text.h"
 
 #include <cstdint>
@@ -20,7 +19,7 @@ void WarteEinheiten(std::int32_t einheiten) {
 }
 
 void Yield() {
-    ui::platform().yield();
+    EreignisseZulassen();
 }
 
 } // namespace

@@ -14,21 +14,26 @@ void frmZahlenreigen::cmdPause_Click() {
 // Only an event clears Pause or asks for a step, so a halted animation waits for one without
 // using the processor.
 void frmZahlenreigen::Anhalten() {
+    if (HaltepunktUebergehen())
+        return;
     if (!Pause)
         return;
     ZaehlerZeigen();
     angehalten_ = true;
-    while (Pause && !schritt_)
+    SchrittZurueckFreigeben();
+    while (Pause && !schritt_ && zurueck_ == 0)
         ui::platform().waitForEvents();
     angehalten_ = false;
     schritt_ = false;
+    ZurueckWennVerlangt();
+    SchrittZurueckFreigeben();
 }
 
 void frmZahlenreigen::menDatenEinzelschritt_Click() {
     if (sortLaeuft_) {
         if (!Pause)
             cmdPause.setValue(true);
-        else if (angehalten_)
+        else if (angehalten_ && !SchrittZurueckAufgehoben())
             schritt_ = true;
         // Otherwise the sort is on its way to its next pause point and halts there anyway.
     } else if (cmdSort.enabled()) {
@@ -42,4 +47,6 @@ void frmZahlenreigen::EinzelschrittFreigeben() {
     const bool frei = sortLaeuft_ || cmdSort.enabled();
     if (menDatenEinzelschritt.enabled() != frei)
         menDatenEinzelschritt.setEnabled(frei);
+    // A sort begins or ends, or new data come: the step back follows.
+    SchrittZurueckFreigeben();
 }

@@ -40,20 +40,26 @@ void frmZahlenreigen::DurchlaufProtokollieren(std::int32_t k) {
     // The optimised driver stops after the first pass that exchanged nothing.
     if (modus_ == Modus::Optimiert && vertauschungen_ == protokollierteVertauschungen_)
         vorgang += ", ohne Tausch: Ende";
-    Protokollfenster.Eintragen(ZeileSeitDerLetzten(std::move(vorgang)));
+    Protokollieren(ZeileSeitDerLetzten(std::move(vorgang)));
 }
 
 void frmZahlenreigen::AufrufProtokollieren(std::int32_t k) {
     const std::string einzug(static_cast<std::size_t>(2 * (rekursionstiefe_ - 1)), ' ');
-    Protokollfenster.Eintragen(ZeileSeitDerLetzten(einzug + "Aufruf in Tiefe " +
-                                                   std::to_string(rekursionstiefe_) +
-                                                   ", n = " + std::to_string(k + 1)));
+    Protokollieren(ZeileSeitDerLetzten(einzug + "Aufruf in Tiefe " +
+                                       std::to_string(rekursionstiefe_) +
+                                       ", n = " + std::to_string(k + 1)));
+}
+
+// A sort run again from its start for a step back writes its lines anew: those it wrote
+// before go first.
+void frmZahlenreigen::Protokollieren(Protokollzeile zeile) {
+    zeilenDesSorts_.push_back(Protokollfenster.Zeilenzahl());
+    Protokollfenster.Eintragen(std::move(zeile));
 }
 
 void frmZahlenreigen::SortBeginnt() {
-    startzeile_.clear();
-    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i)
-        startzeile_.push_back(lblEl(i).caption());
+    Protokollfenster.Austragen(std::move(zeilenDesSorts_));
+    zeilenDesSorts_.clear();
     TastaturAufWarten();
     WiederholenSperren();
     menDatenBeispiele.setEnabled(false);
@@ -66,11 +72,11 @@ void frmZahlenreigen::SortBeginnt() {
     const char* name = modus_ == Modus::Optimiert  ? "Start, optimiert"
                        : modus_ == Modus::Rekursiv ? "Start, normal rekursiv"
                                                    : "Start, normal";
-    Protokollfenster.Eintragen({name, ZeileAlsText(), std::nullopt, std::nullopt});
+    Protokollieren({name, ZeileAlsText(), std::nullopt, std::nullopt});
 }
 
 void frmZahlenreigen::SortEndet() {
-    Protokollfenster.Eintragen(
+    Protokollieren(
         {"Summe", ZeileAlsText(), std::int64_t{vergleiche_}, std::int64_t{vertauschungen_}});
     menDatenWiederholen.setEnabled(true);
     menDatenBeispiele.setEnabled(true);

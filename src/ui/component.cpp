@@ -1,8 +1,17 @@
 #include "component.h"
 
+#include "drawinghold.h"
+
 namespace ui {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (windowsHoldingTheirDrawing_ > 0)
+        DrawingHold::forget(*this);
+}
+
+bool Component::keptBack(Property property) const {
+    return DrawingHold::keepsBack(*this, property);
+}
 
 std::string Component::displayName() const {
     if (index_ < 0)

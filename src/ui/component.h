@@ -68,11 +68,17 @@ protected:
     Component& operator=(const Component&) = delete;
 
     void changed(Property property) const {
-        if (peer_)
+        if (peer_ && !(windowsHoldingTheirDrawing_ > 0 && keptBack(property)))
             peer_->update(property);
     }
 
 private:
+    friend class DrawingHold;
+    // How many windows hold their drawing (see DrawingHold); while none does, every change
+    // goes to the peer at once.
+    static inline int windowsHoldingTheirDrawing_ = 0;
+    bool keptBack(Property property) const;
+
     std::string name_;
     int index_ = -1;
     std::string accessibleName_;

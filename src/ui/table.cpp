@@ -1,5 +1,8 @@
 #include "table.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace ui {
 
 void Table::setColumns(std::vector<TableColumn> columns) {
@@ -13,6 +16,19 @@ void Table::addRow(Row cells) {
     cells.resize(columns_.size());
     rows_.push_back(std::move(cells));
     changed(Property::Rows);
+}
+
+void Table::removeRows(std::vector<std::size_t> places) {
+    std::sort(places.begin(), places.end(), std::greater<>());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    bool removed = false;
+    for (std::size_t place : places)
+        if (place < rows_.size()) {
+            rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(place));
+            removed = true;
+        }
+    if (removed)
+        changed(Property::Rows);
 }
 
 void Table::clearRows() {

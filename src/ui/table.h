@@ -25,6 +25,8 @@ public:
     // stay empty.
     void addRow(Row cells);
     void clearRows();
+    // Takes the rows at these places away; the rows after them move up.
+    void removeRows(std::vector<std::size_t> places);
 
     const Font& font() const { return font_; }
     void setFont(Font font) {

@@ -518,6 +518,20 @@ TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
                         (name[std::string(name).size() - 1] == '+' ||
                          isWordBoundary(text, at + std::string(name).size())))
                         key = name;
+                // With a function key after it, the two are one key, as the menu names it:
+                // "Umschalt+F8" is the program's "Shift+F8".
+                const std::size_t f = at + key.size();
+                if (!key.empty() && key.back() == '+' && f + 1 < text.size() && text[f] == 'F' &&
+                    std::isdigit(static_cast<unsigned char>(text[f + 1]))) {
+                    std::size_t end = f + 1;
+                    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+                        ++end;
+                    const std::string modifier = key == "Umschalt+" ? "Shift+"
+                                                 : key == "Strg+"   ? "Ctrl+"
+                                                                    : key;
+                    key = modifier + text.substr(f, end - f);
+                    at = end - 1;
+                }
             }
             if (key.empty())
                 continue;
@@ -551,7 +565,7 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
                                "Vergleiche \u2026 gegen \u2026"})
         EXPECT_FALSE(isTextOfTheProgram(absent)) << absent;
     EXPECT_EQ(std::set<std::string>(program().keys.begin(), program().keys.end()),
-              (std::set<std::string>{"F5", "F8", "F9"}));
+              (std::set<std::string>{"F5", "F8", "F9", "Shift+F8"}));
     EXPECT_TRUE(program().hasLetter("Grafische Demo", kSortingWindow, 'g'));
     EXPECT_FALSE(program().hasLetter("Grafische Demo", kSortingWindow, 'd'));
     EXPECT_TRUE(program().hasLetter("Zur\u00FCck", kHelpWindow, 'z'));

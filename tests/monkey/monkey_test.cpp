@@ -377,6 +377,9 @@ void Game::checkAtRest() {
     // Between sorts a step can only start one.
     require(s.menDatenEinzelschritt.enabled() == s.cmdSort.enabled(),
             "\"&Einzelschritt\" is enabled other than with \"&Sortieren\"");
+    // Only a sorted row has a way back into its sort.
+    require(!(s.menDatenSchrittZurueck.enabled() && s.cmdSort.enabled()),
+            "\"Schritt &zur\u00FCck\" is enabled together with \"&Sortieren\"");
     require(s.caption().rfind(frmZahlenreigen::kTitel, 0) == 0,
             "the sorting window's caption lost its name: " + s.caption());
     require(!(s.fraEingabe.visible() && s.cmdSort.enabled()),

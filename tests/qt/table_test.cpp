@@ -87,6 +87,9 @@ TEST_F(QtTable, IsATableToAScreenReaderWithItsNameAndColumnHeaders) {
     const QList<QAccessibleInterface*> headers = inTable->columnHeaderCells();
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers.first()->text(QAccessible::Name), "Zahl");
+    // Qt 6.4 makes the header cells anew for each question and leaves them to the asker.
+    for (QAccessibleInterface* header : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
 }
 
 TEST_F(QtTable, IsAStopOfTheTabKeyAndTellsTheWindowItHasTheKeyboard) {

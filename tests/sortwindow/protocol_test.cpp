@@ -140,25 +140,25 @@ TEST_F(RowProtocol, GrowsAtEachPassEndAndNeverAtAYield) {
     const std::vector<std::string>& e = record.entries;
     std::vector<std::string> before;
     // How many lines every yield and wait of the sort sees.
-    std::vector<std::size_t> anDenYields;
-    std::size_t linesOf = 0;
+    std::vector<std::size_t> linesAtEachYield;
+    std::size_t lines = 0;
     for (std::size_t i = 0; i < e.size(); ++i) {
         if (e[i] == "grdProtokoll.other") {
-            ++linesOf;
+            ++lines;
             before.push_back(i == 0 ? "" : e[i - 1].substr(0, e[i - 1].find('=')));
         }
         if (e[i] == "yield" || e[i].rfind("sleep", 0) == 0)
-            anDenYields.push_back(linesOf);
+            linesAtEachYield.push_back(lines);
     }
     EXPECT_THAT(before, ElementsAreArray<std::string>(
                             {"menDatenBeispiele.Enabled", "lblSortiert.Width", "lblSortiert.Width",
                              "lblSortiert.Width", "lblSortiert.Width", "lblSortiert.Width",
-                             "menDatenEinzelschritt.Enabled"}));
+                             "menDatenSchrittZurueck.Enabled"}));
     // So every yield of a pass sees the lines of the passes before it and no more.
-    ASSERT_FALSE(anDenYields.empty());
-    EXPECT_EQ(anDenYields.front(), 1u);
-    EXPECT_EQ(anDenYields.back(), 5u);
-    EXPECT_EQ(std::set<std::size_t>(anDenYields.begin(), anDenYields.end()),
+    ASSERT_FALSE(linesAtEachYield.empty());
+    EXPECT_EQ(linesAtEachYield.front(), 1u);
+    EXPECT_EQ(linesAtEachYield.back(), 5u);
+    EXPECT_EQ(std::set<std::size_t>(linesAtEachYield.begin(), linesAtEachYield.end()),
               (std::set<std::size_t>{1, 2, 3, 4, 5}));
 }
 

@@ -57,9 +57,9 @@ protected:
     }
 };
 
-TEST_F(Repeat, StandsAfterEinzelschrittWithF5) {
+TEST_F(Repeat, StandsAfterTheStepsWithF5) {
     const auto& datenMenu = form->menDaten.entries();
-    const auto step = std::find(datenMenu.begin(), datenMenu.end(), &form->menDatenEinzelschritt);
+    const auto step = std::find(datenMenu.begin(), datenMenu.end(), &form->menDatenSchrittZurueck);
     ASSERT_NE(step, datenMenu.end());
     ASSERT_NE(step + 1, datenMenu.end());
     EXPECT_EQ(*(step + 1), &form->menDatenWiederholen);

@@ -280,6 +280,7 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
                                                                "optOptimiert.Enabled=1",
                                                                "chkRekursiv.Enabled=1",
                                                                "menDatenEinzelschritt.Enabled=0",
+                                                               "menDatenSchrittZurueck.Enabled=1",
                                                                "menDatenWiederholen.Enabled=1",
                                                                "menDatenBeispiele.Enabled=1",
                                                            }));

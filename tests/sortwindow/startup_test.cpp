@@ -227,6 +227,7 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "    gr\u00F6\u00DFter Wert ganz vorn",
                                                  "  &Sortieren",
                                                  "  &Einzelschritt",
+                                                 "  Schritt &zur\u00FCck",
                                                  "  &Wiederholen",
                                                  "  Sortier-&Modus",
                                                  "    &Normal [x]",
