@@ -1,6 +1,7 @@
 // The manual read against the program: every text it quotes and every key it names belongs to
 // the windows as they are, so the manual cannot promise a control the program does not have.
 #include "graphwindow/frmgrafisch.h"
+#include "manual_text.h"
 #include "programtexts.h"
 #include "qt/qttestsupport.h"
 #include "sortwindow/frmzahlenreigen.h"
@@ -19,7 +20,6 @@
 #include "ui/textbox.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <algorithm>
@@ -32,9 +32,14 @@
 
 namespace {
 
-const std::string kOpeningQuote = "\u201E"; // „
-const std::string kClosingQuote = "\u201C"; // “
-const std::string kEllipsis = "\u2026";     // …
+using manual::kClosingQuote;
+using manual::kEllipsis;
+using manual::kOpeningQuote;
+using manual::Quote;
+using manual::quotes;
+using manual::Topic;
+using manual::topics;
+using manual::where;
 
 // Quoted words of the manual that are no text of the program, and why.
 struct NoText {
@@ -51,7 +56,7 @@ struct KeyWithoutCaption {
     const char* takenBy;
 };
 const KeyWithoutCaption kKeysWithoutCaption[] = {
-    {"Esc", "the help viewer, which it closes"},
+    {"Esc", "the help viewer, which it closes, and the count prompt, which it cancels"},
     {"Escape", "the count prompt, which it cancels"},
 };
 
@@ -281,46 +286,6 @@ const Program& program() {
     return collected;
 }
 
-struct Topic {
-    std::string title;
-    std::string text;
-};
-
-// The topics of the manual: each line that begins with "# " opens one; the head before the
-// first is no topic.
-std::vector<Topic> topics() {
-    QFile file(ZR_MANUAL);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_MANUAL;
-    const std::string content = file.readAll().toStdString();
-    std::vector<Topic> topics;
-    std::size_t line = 0;
-    while (line < content.size()) {
-        std::size_t stop = content.find('\n', line);
-        if (stop == std::string::npos)
-            stop = content.size();
-        const std::string text = content.substr(line, stop - line);
-        if (text.rfind("# ", 0) == 0) {
-            topics.push_back({text.substr(2), ""});
-        } else if (!topics.empty()) {
-            // A paragraph on one line, so that a quote or a key broken over two lines is whole;
-            // blank lines, list items and table rows stay apart.
-            std::string& topic = topics.back().text;
-            const std::size_t indent = text.find_first_not_of(' ');
-            const bool newParagraph = indent == std::string::npos || text[indent] == '-' ||
-                                      text[indent] == '|' || text[indent] == '#' ||
-                                      std::isdigit(static_cast<unsigned char>(text[indent]));
-            if (indent == std::string::npos)
-                topic += "\n";
-            else if (newParagraph || topic.empty() || topic.back() == '\n')
-                topic += "\n" + text.substr(indent);
-            else
-                topic += " " + text.substr(indent);
-        }
-        line = stop + 1;
-    }
-    return topics;
-}
-
 // A quoted text of the program's matches a line it shows; three dots stand for anything.
 bool matches(const std::string& pattern, const std::string& line) {
     std::vector<std::string> pieces;
@@ -356,33 +321,6 @@ bool isTextOfTheProgram(const std::string& text) {
                        [&](const NoText& none) { return text == none.text; });
 }
 
-struct Quote {
-    std::string text;
-    std::size_t at;
-};
-
-// The texts in German quotation marks, and in plain double ones, between `from` and `to`.
-std::vector<Quote> quotes(const std::string& text, std::size_t from = 0,
-                          std::size_t to = std::string::npos) {
-    std::vector<Quote> found;
-    to = std::min(to, text.size());
-    for (std::size_t at = from; at < to;) {
-        const std::size_t german = text.find(kOpeningQuote, at);
-        const std::size_t straight = text.find('"', at);
-        const bool isGerman = german < straight;
-        const std::size_t opening = std::min(german, straight);
-        if (opening >= to)
-            break;
-        const std::size_t content = opening + (isGerman ? kOpeningQuote.size() : 1);
-        const std::size_t closing = text.find(isGerman ? kClosingQuote : "\"", content);
-        if (closing == std::string::npos || closing >= to)
-            break;
-        found.push_back({text.substr(content, closing - content), opening});
-        at = closing + (isGerman ? kClosingQuote.size() : 1);
-    }
-    return found;
-}
-
 const std::string& windowOfTheParagraph(const std::string& text, std::size_t at) {
     const std::size_t line = text.rfind('\n', at);
     const std::size_t start = line == std::string::npos ? 0 : line + 1;
@@ -413,17 +351,6 @@ std::vector<std::string> whatTheKeyWorks(const std::string& text, std::size_t af
     for (const Quote& quote : quotes(text, at, stop))
         captions.push_back(quote.text);
     return captions;
-}
-
-// The topic and the words around a place of its text.
-std::string where(const Topic& topic, std::size_t at) {
-    const std::size_t start = topic.text.rfind('\n', at);
-    const std::size_t stop = topic.text.find('\n', at);
-    std::size_t from = start == std::string::npos ? 0 : start + 1;
-    std::size_t to = stop == std::string::npos ? topic.text.size() : stop;
-    from = std::max(from, at > 60 ? topic.text.rfind(' ', at - 60) + 1 : 0);
-    to = std::min(to, topic.text.find(' ', at + 60));
-    return topic.title + ": …" + topic.text.substr(from, to - from) + "…";
 }
 
 TEST(Manual, EveryQuotedTextIsACaptionOrATextOfTheProgram) {
