@@ -1,8 +1,8 @@
 #include "ui/qt/peers/qtlinepeer.h"
 
+#include "ui/line.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
 #include "ui/qt/peers/qtlines.h"
-#include "ui/line.h"
 
 namespace ui {
 

@@ -1,5 +1,14 @@
 #include "ui/qt/peers/qtrenderer.h"
 
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/line.h"
+#include "ui/menuentry.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
 #include "ui/qt/access/qtaccessible.h"
 #include "ui/qt/peers/qtcheckboxpeer.h"
 #include "ui/qt/peers/qtcommandbuttonpeer.h"
@@ -11,16 +20,12 @@
 #include "ui/qt/peers/qtoptionbuttonpeer.h"
 #include "ui/qt/peers/qtpictureboxpeer.h"
 #include "ui/qt/peers/qttextboxpeer.h"
-#include "ui/checkbox.h"
-#include "ui/commandbutton.h"
-#include "ui/form.h"
-#include "ui/frame.h"
-#include "ui/label.h"
-#include "ui/line.h"
-#include "ui/menuentry.h"
-#include "ui/optionbutton.h"
-#include "ui/picturebox.h"
+#include "ui/qt/qtviewsizestyle.h"
 #include "ui/textbox.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -34,8 +39,41 @@ public:
 
 } // namespace
 
-QtRenderer::QtRenderer(TwipsScale scale) : scale_(scale) {
+QtRenderer::QtRenderer(TwipsScale scale) : scale_(scale), normalFont_(QApplication::font()) {
     installAccessibleInterfaces();
+}
+
+QtRenderer::~QtRenderer() {
+    if (scale_.factor == 1)
+        return;
+    if (QtViewSizeStyle* style = programsStyle())
+        style->setFactor(1);
+    QApplication::setFont(normalFont_);
+}
+
+QFont QtRenderer::applicationFontAt(double factor) const {
+    QFont font = normalFont_;
+    if (factor == 1)
+        return font;
+    if (normalFont_.pointSizeF() > 0)
+        font.setPointSizeF(normalFont_.pointSizeF() * factor);
+    else if (normalFont_.pixelSize() > 0)
+        font.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(normalFont_.pixelSize() * factor))));
+    return font;
+}
+
+void QtRenderer::setViewFactor(double factor) {
+    if (!(factor > 0) || factor == scale_.factor)
+        return;
+    scale_.factor = factor;
+    if (QtViewSizeStyle* style = programsStyle())
+        style->setFactor(factor);
+    QApplication::setFont(applicationFontAt(factor));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    for (Form* form : Form::all())
+        if (auto* window = dynamic_cast<QtFormPeer*>(form->peer()))
+            window->followViewSize();
 }
 
 std::unique_ptr<ComponentPeer> QtRenderer::createPeer(Component& component) {

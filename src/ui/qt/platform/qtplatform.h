@@ -5,6 +5,7 @@
 #include "ui/qt/peers/qtrenderer.h"
 #include "ui/qt/platform/qtinputbox.h"
 #include "ui/qt/platform/qtplatformtexts.h"
+#include "ui/qt/platform/qtsettings.h"
 #include "ui/random.h"
 
 namespace ui {
@@ -13,10 +14,11 @@ namespace ui {
 void prepareTheDisplayConnection();
 
 // The platform of the real program. Made after the QApplication, on its thread; installs
-// itself while it lives. It speaks the words the program gives it.
+// itself while it lives. It speaks the words the program gives it, and keeps the program's
+// remembered setting where the program says; without a place, for the run alone.
 class QtPlatform : public Platform {
 public:
-    explicit QtPlatform(const QtPlatformTexts& texts);
+    explicit QtPlatform(const QtPlatformTexts& texts, SettingsPlace settings = {});
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
     ~QtPlatform() override;
@@ -31,6 +33,9 @@ public:
     std::string programFolder() const override;
     void showHelp(const std::string& file, int command, std::int32_t context) override;
     Renderer* renderer() override { return &renderer_; }
+    bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
+    std::string rememberedSetting(const std::string& key) const override;
+    void rememberSetting(const std::string& key, const std::string& value) override;
 
 protected:
     void deliverPendingEvents() override;
@@ -38,6 +43,7 @@ protected:
     std::int64_t clockNanoseconds() const override;
     void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) override;
     void quitEventLoop() override;
+    void showAtViewPercent(int percent) override;
 
 private:
     TwipsScale scale_;
@@ -46,6 +52,7 @@ private:
     RandomGenerator random_;
     QtHelpViewer help_;
     QtInputBox inputBox_;
+    QtSettings settings_;
 };
 
 } // namespace ui
