@@ -66,6 +66,11 @@ public:
     ui::MenuEntry menDatenSortmodusOptimiert{menDatenSortmodus, "menDatenSortmodusOptimiert"};
     ui::MenuEntry menDatenSortmodusRekursiv{menDatenSortmodus, "menDatenSortmodusRekursiv"};
     ui::MenuEntry mendatenGrafischSortieren{menDaten, "mendatenGrafischSortieren"};
+    // The size of the windows, for a projector.
+    ui::MenuEntry menAnsicht{*this, "menAnsicht"};
+    ui::MenuEntry menAnsichtGroesser{menAnsicht, "menAnsichtGroesser"};
+    ui::MenuEntry menAnsichtKleiner{menAnsicht, "menAnsichtKleiner"};
+    ui::MenuEntry menAnsichtNormalgroesse{menAnsicht, "menAnsichtNormalgroesse"};
     ui::MenuEntry menHilfe{*this, "menHilfe"};
     ui::MenuEntry menHilfeInhalt{menHilfe, "menHilfeInhalt"};
     ui::MenuEntry menHilfeThemen{menHilfe, "menHilfeThemen"};
@@ -125,6 +130,11 @@ public:
     void menDatenNeu_Click();
     void menDatenSortieren_Click();
 
+    // The size of both windows, the prompt and the manual; remembered for the next start.
+    void menAnsichtGroesser_Click();
+    void menAnsichtKleiner_Click();
+    void menAnsichtNormalgroesse_Click();
+
     // The way into the graph window.
     void cmdGrafisch_Click();
     void mendatenGrafischSortieren_Click();
@@ -135,6 +145,17 @@ private:
     void layOutControls();
     void buildMenus();
     void wireReactions();
+
+    // The menu "&Ansicht": its entries, their keys and reactions.
+    void AnsichtEinrichten();
+    // At start: the size the windows had when the program last ended, as far as it fits.
+    void GroesseWiederherstellen();
+    // Shows the windows at `prozent` and remembers it for the next start.
+    void GroesseZeigen(int prozent);
+    // "&Größer" while the next size fits on the screen, "&Kleiner" above the normal size.
+    void AnsichtFreigeben();
+    // Both windows, this one as it stands and the graph window, fit on the screen at `prozent`.
+    bool PasstAufDenSchirm(int prozent) const;
 
     // The drivers' common first and last steps.
     void Sperren();

@@ -499,6 +499,18 @@ bool istWortGrenze(const std::string& text, std::size_t bei) {
     return bei >= text.size() || !std::isalnum(static_cast<unsigned char>(text[bei]));
 }
 
+// The key after a modifier: "+", "-", or a letter, digit or word such as "F5".
+std::string mitDerTaste(const std::string& text, std::size_t bei) {
+    if (bei >= text.size())
+        return {};
+    if (text[bei] == '+' || text[bei] == '-')
+        return text.substr(bei, 1);
+    std::size_t ende = bei;
+    while (ende < text.size() && std::isalnum(static_cast<unsigned char>(text[ende])))
+        ++ende;
+    return text.substr(bei, ende - bei);
+}
+
 // Function keys, Esc and the keys with Strg or Umschalt: each one the program has.
 TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
     for (const Thema& thema : themen()) {
@@ -515,11 +527,17 @@ TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
                 if (istWortGrenze(text, ende))
                     taste = text.substr(bei, ende - bei);
             } else {
-                for (const char* name : {"Esc", "Escape", "Strg+", "Umschalt+", "Ctrl+", "Shift+"})
+                for (const char* name : {"Esc", "Escape"})
                     if (text.compare(bei, std::string(name).size(), name) == 0 &&
-                        (name[std::string(name).size() - 1] == '+' ||
-                         istWortGrenze(text, bei + std::string(name).size())))
+                        istWortGrenze(text, bei + std::string(name).size()))
                         taste = name;
+                // "Strg++", "Strg+0": the key with its modifier, as the program names it.
+                for (const auto& [wie, name] : {std::pair{"Strg+", "Ctrl+"},
+                                                {"Umschalt+", "Shift+"},
+                                                {"Ctrl+", "Ctrl+"},
+                                                {"Shift+", "Shift+"}})
+                    if (text.compare(bei, std::string(wie).size(), wie) == 0)
+                        taste = name + mitDerTaste(text, bei + std::string(wie).size());
             }
             if (taste.empty())
                 continue;
@@ -554,7 +572,7 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
                               "Vergleiche \u2026 gegen \u2026"})
         EXPECT_FALSE(istTextDesProgramms(nicht)) << nicht;
     EXPECT_EQ(std::set<std::string>(programm().tasten.begin(), programm().tasten.end()),
-              std::set<std::string>{"F8"});
+              (std::set<std::string>{"Ctrl++", "Ctrl+-", "Ctrl+0", "F8"}));
     EXPECT_TRUE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'g'));
     EXPECT_FALSE(programm().hatBuchstaben("Grafische Demo", kSortierfenster, 'd'));
     EXPECT_TRUE(programm().hatBuchstaben("Zur\u00FCck", kHilfefenster, 'z'));

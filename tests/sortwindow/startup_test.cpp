@@ -214,12 +214,27 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
         }
     };
     sammle(sammle, form->menuBar(), "");
-    EXPECT_EQ(eintraege,
-              (std::vector<std::string>{
-                  "&Programm", "  &Beenden", "&Daten", "  &Neu", "  &Sortieren", "  &Einzelschritt",
-                  "  Sortier-&Modus", "    &Normal [x]", "    &Optimiert", "    &Rekursiv",
-                  "  &Grafisch sortieren", "&Hilfe", "  &Inhaltsverzeichnis", "  Hilfe-&Themen",
-                  "    Was ist &Bubblesort?", "    Das &Programm", "  &\u00DCber"}));
+    EXPECT_EQ(eintraege, (std::vector<std::string>{"&Programm",
+                                                   "  &Beenden",
+                                                   "&Daten",
+                                                   "  &Neu",
+                                                   "  &Sortieren",
+                                                   "  &Einzelschritt",
+                                                   "  Sortier-&Modus",
+                                                   "    &Normal [x]",
+                                                   "    &Optimiert",
+                                                   "    &Rekursiv",
+                                                   "  &Grafisch sortieren",
+                                                   "&Ansicht",
+                                                   "  &Gr\u00F6\u00DFer",
+                                                   "  &Kleiner",
+                                                   "  &Normalgr\u00F6\u00DFe",
+                                                   "&Hilfe",
+                                                   "  &Inhaltsverzeichnis",
+                                                   "  Hilfe-&Themen",
+                                                   "    Was ist &Bubblesort?",
+                                                   "    Das &Programm",
+                                                   "  &\u00DCber"}));
 }
 
 TEST_F(StartUp, TheSpeedOptionsSetDelayUnitAndAngleStep) {
