@@ -15,8 +15,7 @@ int QtViewSizeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
-    case PM_CheckBoxLabelSpacing:
-    case PM_RadioButtonLabelSpacing:
+        // The room beside the box stays: the text has all the width the box leaves it.
         return static_cast<int>(std::lround(normal * factor_));
     default:
         return normal;

@@ -5,8 +5,8 @@
 namespace ui {
 
 // The program's style, whose marks grow with the windows: the boxes of check boxes and option
-// buttons, and the room beside them, are those of the style at the normal size times the size
-// the windows are shown at. At the normal size it is the style it wraps, pixel for pixel.
+// buttons are those of the style at the normal size times the size the windows are shown at.
+// At the normal size it is the style it wraps, pixel for pixel.
 class QtViewSizeStyle : public QProxyStyle {
 public:
     explicit QtViewSizeStyle(QStyle* style) : QProxyStyle(style) {}
