@@ -1,6 +1,8 @@
 // The menu "&Ansicht": both windows, the count prompt and the manual shown larger for a
-// projector, in a few fixed steps, and the size remembered for the next start. The windows'
-// measures stay in twips and their motions in ticks; only the screen shows them larger.
+// projector, in a few fixed steps, and the size remembered for the next start. Where the
+// screen is too small for the size chosen, as for a long row, the windows show the largest
+// size that fits. The windows' measures stay in twips and their motions in ticks; only the
+// screen shows them larger.
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
 #include "ui/platform.h"
@@ -60,28 +62,27 @@ void frmZahlenreigen::AnsichtEinrichten() {
 }
 
 void frmZahlenreigen::GroesseWiederherstellen() {
-    ui::Platform& plattform = ui::platform();
-    int prozent = gemerkteGroesse(plattform.rememberedSetting(kGroesseMerken));
-    // Kept on a larger screen: as large as this one allows, and kept as it was.
+    gewaehlteGroesse_ = gemerkteGroesse(ui::platform().rememberedSetting(kGroesseMerken));
+    GroesseAnpassen();
+}
+
+void frmZahlenreigen::GroesseWaehlen(int prozent) {
+    if (prozent != gewaehlteGroesse_)
+        ui::platform().rememberSetting(kGroesseMerken, std::to_string(prozent));
+    gewaehlteGroesse_ = prozent;
+    GroesseAnpassen();
+}
+
+void frmZahlenreigen::GroesseAnpassen() {
+    // A row too wide for the chosen size on this screen, or a size kept on a larger screen.
+    int prozent = gewaehlteGroesse_;
     while (prozent > kNormalgroesse && !PasstAufDenSchirm(prozent))
         prozent = vorigeGroesse(prozent);
-    plattform.setViewPercent(prozent);
-}
-
-void frmZahlenreigen::GroesseZeigen(int prozent) {
     ui::Platform& plattform = ui::platform();
-    if (prozent != plattform.viewPercent()) {
-        plattform.setViewPercent(prozent);
-        plattform.rememberSetting(kGroesseMerken, std::to_string(prozent));
-    }
-    AnsichtFreigeben();
-}
-
-void frmZahlenreigen::AnsichtFreigeben() {
-    const int jetzt = ui::platform().viewPercent();
-    const int groesser = naechsteGroesse(jetzt);
+    plattform.setViewPercent(prozent);
+    const int groesser = naechsteGroesse(prozent);
     menAnsichtGroesser.setEnabled(groesser != 0 && PasstAufDenSchirm(groesser));
-    menAnsichtKleiner.setEnabled(vorigeGroesse(jetzt) != 0);
+    menAnsichtKleiner.setEnabled(vorigeGroesse(prozent) != 0);
 }
 
 bool frmZahlenreigen::PasstAufDenSchirm(int prozent) const {
@@ -92,21 +93,22 @@ bool frmZahlenreigen::PasstAufDenSchirm(int prozent) const {
                                   prozent);
 }
 
-// Each step also while a sort runs: the sort goes on in twips and ticks as before.
+// Each step also while a sort runs: the sort goes on in twips and ticks as before. A step goes
+// from the size shown.
 void frmZahlenreigen::menAnsichtGroesser_Click() {
     const int groesser = naechsteGroesse(ui::platform().viewPercent());
     // The screen may have changed since the entry was enabled.
     if (groesser != 0 && PasstAufDenSchirm(groesser))
-        GroesseZeigen(groesser);
+        GroesseWaehlen(groesser);
     else
-        AnsichtFreigeben();
+        GroesseAnpassen();
 }
 
 void frmZahlenreigen::menAnsichtKleiner_Click() {
     if (const int kleiner = vorigeGroesse(ui::platform().viewPercent()); kleiner != 0)
-        GroesseZeigen(kleiner);
+        GroesseWaehlen(kleiner);
 }
 
 void frmZahlenreigen::menAnsichtNormalgroesse_Click() {
-    GroesseZeigen(kNormalgroesse);
+    GroesseWaehlen(kNormalgroesse);
 }

@@ -54,7 +54,7 @@ void frmZahlenreigen::cmdNeu_Click() {
     }
     setWidth(lblEl(Anzahl).left() - lblEl(1).left() + static_cast<float>(SchrittX) +
              static_cast<float>(4 * AbstandX));
-    AnsichtFreigeben();
+    GroesseAnpassen();
     NeueDaten();
 }
 

@@ -148,14 +148,18 @@ private:
 
     // The menu "&Ansicht": its entries, their keys and reactions.
     void AnsichtEinrichten();
-    // At start: the size the windows had when the program last ended, as far as it fits.
+    // At start: the size chosen when the program last ran.
     void GroesseWiederherstellen();
-    // Shows the windows at `prozent` and remembers it for the next start.
-    void GroesseZeigen(int prozent);
-    // "&Größer" while the next size fits on the screen, "&Kleiner" above the normal size.
-    void AnsichtFreigeben();
+    // The learner chose `prozent`: it is kept for the next start, and shown.
+    void GroesseWaehlen(int prozent);
+    // Shows the windows at the chosen size, or at the largest below it that fits the screen
+    // with the row as it stands; then "&Größer" while the next size fits, "&Kleiner" above the
+    // normal size.
+    void GroesseAnpassen();
     // Both windows, this one as it stands and the graph window, fit on the screen at `prozent`.
     bool PasstAufDenSchirm(int prozent) const;
+    // The size the learner chose, in per cent; the windows show it as far as the screen allows.
+    int gewaehlteGroesse_ = 100;
 
     // The drivers' common first and last steps.
     void Sperren();

@@ -130,7 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
         Bildschirm{"SvgaNothingLarger", 800, 600, "6", 100}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Ansicht, ANewRowDecidesWhetherTheNextSizeFits) {
+TEST_F(Ansicht, ALongRowShowsAtTheLargestSizeThatFitsAndTheChosenOneComesBack) {
+    platform.setScreenSize(1920, 1080);
+    starte("6");
+    for (int i = 0; i < 4; ++i)
+        klicke(form->menAnsichtGroesser);
+    ASSERT_EQ(platform.viewPercent(), 200);
+    const std::size_t geschrieben = platform.settingWrites().size();
+
+    neueDaten("12");
+    EXPECT_EQ(platform.viewPercent(), 175) << "twelve cells at 200 % are 2002 pixels wide";
+    EXPECT_FALSE(form->menAnsichtGroesser.enabled());
+    EXPECT_TRUE(form->menAnsichtKleiner.enabled());
+    EXPECT_EQ(platform.settings().at(kGemerkt), "200") << "the chosen size is kept";
+    EXPECT_EQ(platform.settingWrites().size(), geschrieben);
+
+    neueDaten("6");
+    EXPECT_EQ(platform.viewPercent(), 200);
+}
+
+TEST_F(Ansicht, TheRowDecidesWhetherTheNextSizeFits) {
     platform.setScreenSize(1920, 1080);
     starte("6");
     for (int i = 0; i < 3; ++i)
@@ -139,8 +158,8 @@ TEST_F(Ansicht, ANewRowDecidesWhetherTheNextSizeFits) {
     EXPECT_TRUE(form->menAnsichtGroesser.enabled());
 
     neueDaten("12");
+    EXPECT_EQ(platform.viewPercent(), 175);
     EXPECT_FALSE(form->menAnsichtGroesser.enabled());
-    EXPECT_EQ(platform.viewPercent(), 175) << "the size stays as the learner chose it";
 
     neueDaten("6");
     EXPECT_TRUE(form->menAnsichtGroesser.enabled());

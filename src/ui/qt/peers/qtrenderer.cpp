@@ -70,6 +70,8 @@ void QtRenderer::setViewFactor(double factor) {
     if (QtViewSizeStyle* style = programsStyle())
         style->setFactor(factor);
     QApplication::setFont(applicationFontAt(factor));
+    // Qt only posts the new font to the widgets; the menu bars must have it before the windows
+    // are laid out anew, or their entries would not fit the bars' height.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     for (Form* form : Form::all())
         if (auto* window = dynamic_cast<QtFormPeer*>(form->peer()))
