@@ -7,9 +7,10 @@
 namespace bench {
 
 namespace {
-const std::vector<std::string> kFirstNames{"ratio_sort",     "missed_ticks_pct", "running_cpu_pct",
-                                           "paused_cpu_pct", "idle_cpu_pct",     "startup_ms",
-                                           "step_back_ms",   "rss_mb",           "heap_growth_kb"};
+const std::vector<std::string> kFirstNames{
+    "ratio_sort",          "missed_ticks_pct", "running_cpu_pct", "ratio_sort_200",
+    "running_cpu_pct_200", "paused_cpu_pct",   "idle_cpu_pct",    "startup_ms",
+    "step_back_ms",        "rss_mb",           "heap_growth_kb"};
 
 std::size_t rank(const std::string& name) {
     return static_cast<std::size_t>(std::find(kFirstNames.begin(), kFirstNames.end(), name) -

@@ -7,6 +7,7 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "stepback_bench.h"
 #include "ui/events.h"
+#include "ui/platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +26,9 @@ namespace bench {
 namespace {
 
 enum class Mode { Normal, Recursive, Optimised };
+
+// The largest size of "&Ansicht" whose windows fit a screen of 1920 x 1080.
+constexpr int kLargePercent = 200;
 
 const char* nameOf(Mode mode) {
     switch (mode) {
@@ -134,26 +138,34 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     };
     std::vector<Run> runs{{6, Mode::Normal}, {6, Mode::Recursive}, {6, Mode::Optimised},
                           {8, Mode::Normal}, {10, Mode::Normal},   {12, Mode::Normal}};
-    if (quick)
+    // As a projector shows them, each pixel of a step four: the row of six in every mode.
+    std::vector<Run> largeRuns{{6, Mode::Normal}, {6, Mode::Recursive}, {6, Mode::Optimised}};
+    if (quick) {
         runs.resize(1);
+        largeRuns.resize(1);
+    }
     double worstRatio = 1, worstCpu = 0;
     SortTiming all; // the steps of every sort, for the share that missed its tick
-    for (const Run& run : runs) {
-        std::fprintf(stderr, "bench: sorting %d cells, %s\n", run.cells, nameOf(run.mode));
-        newRow(form, run.cells, run.mode);
-        const SortTiming timing = sortTheRow(platform, form);
-        if (timing.steps == 0) {
-            std::fprintf(stderr, "bench: the sort did not run\n");
-            std::exit(1);
+    auto sortEach = [&](const std::vector<Run>& those, double& ratio, double& cpu) {
+        for (const Run& run : those) {
+            std::fprintf(stderr, "bench: sorting %d cells, %s, at %d %%\n", run.cells,
+                         nameOf(run.mode), platform.viewPercent());
+            newRow(form, run.cells, run.mode);
+            const SortTiming timing = sortTheRow(platform, form);
+            if (timing.steps == 0) {
+                std::fprintf(stderr, "bench: the sort did not run\n");
+                std::exit(1);
+            }
+            const int pairs = run.cells * (run.cells - 1) / 2;
+            report.line(timingRow(nameOf(run.mode), run.cells, pairs, timing));
+            if (std::abs(timing.ratio() - 1) > std::abs(ratio - 1))
+                ratio = timing.ratio();
+            cpu = std::max(cpu, timing.cpuPct);
+            all.steps += timing.steps;
+            all.missed += timing.missed;
         }
-        const int pairs = run.cells * (run.cells - 1) / 2;
-        report.line(timingRow(nameOf(run.mode), run.cells, pairs, timing));
-        if (std::abs(timing.ratio() - 1) > std::abs(worstRatio - 1))
-            worstRatio = timing.ratio();
-        worstCpu = std::max(worstCpu, timing.cpuPct);
-        all.steps += timing.steps;
-        all.missed += timing.missed;
-    }
+    };
+    sortEach(runs, worstRatio, worstCpu);
     // The row of the last sort stands as it ended: the step back from its last pause points.
     const int stepBackCells = runs.back().cells;
     std::fprintf(stderr, "bench: stepping back from the end of %d cells\n", stepBackCells);
@@ -162,14 +174,27 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
         std::fprintf(stderr, "bench: the step back did not halt\n");
         std::exit(1);
     }
+
+    report.line("");
+    report.line(
+        "The same at 200 %, the windows as \"&Gr\u00F6\u00DFer\" shows them on a projector");
+    report.line(timingHeader("cells"));
+    double largeRatio = 1, largeCpu = 0;
+    platform.setViewPercent(kLargePercent);
+    sortEach(largeRuns, largeRatio, largeCpu);
+    platform.setViewPercent(ui::kNormalViewPercent);
+    if (std::abs(largeRatio - 1) > std::abs(worstRatio - 1))
+        worstRatio = largeRatio;
+    worstCpu = std::max(worstCpu, largeCpu);
     const double sortedMb = peakResidentMegabytes();
     const double paused = pausedShare(platform, form);
     const double idle = idleShare();
 
     report.line("");
-    report.line(format("processor, share of one core: running %.2f %% (worst sort), paused "
-                       "%.2f %%, idle %.2f %% (3 s each)",
-                       worstCpu, paused, idle));
+    report.line(
+        format("processor, share of one core: running %.2f %% (worst sort, at either size), paused "
+               "%.2f %%, idle %.2f %% (3 s each)",
+               worstCpu, paused, idle));
     report.line(format("step back (Shift+F8) over the last %d pause points of %d cells, "
                        "descending: worst %.1f ms, median %.1f ms",
                        stepBack.steps, stepBackCells, stepBack.worstMs, stepBack.medianMs));
@@ -180,6 +205,8 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     report.figure("ratio_sort", worstRatio, 4);
     report.figure("missed_ticks_pct", all.missedPct(), 2);
     report.figure("running_cpu_pct", worstCpu, 2);
+    report.figure("ratio_sort_200", largeRatio, 4);
+    report.figure("running_cpu_pct_200", largeCpu, 2);
     report.figure("paused_cpu_pct", paused, 2);
     report.figure("idle_cpu_pct", idle, 2);
     report.figure("startup_ms", startupMs, 0);

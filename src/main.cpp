@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     ui::useTheProgramsLook();
     ui::useQtsGermanTexts();
 
-    ui::QtPlatform platform(programTexts::qtPlatform());
+    ui::QtPlatform platform(programTexts::qtPlatform(), programTexts::settingsPlace());
     signalWatch.listen();
     // A window destroyed from outside ends the program as "&Ende" does, too.
     ui::QtWindowWatch windowWatch;

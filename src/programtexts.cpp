@@ -49,4 +49,9 @@ ui::QtPlatformTexts qtPlatform() {
     return {helpViewer(), inputBox()};
 }
 
+ui::SettingsPlace settingsPlace() {
+    // In the user's configuration, as zahlenreigen/zahlenreigen.conf.
+    return {kProgramName, kProgramName};
+}
+
 } // namespace programTexts

@@ -23,6 +23,9 @@ public:
     static constexpr float Grundlinie = 6060;
     // The window's caption when it shows no counts.
     static constexpr const char* kTitel = "Bubblesort grafisch";
+    // Its client area, which never changes.
+    static constexpr float kInnenbreite = 10620;
+    static constexpr float kInnenhoehe = 6735;
 
     // `sortierfenster` is the window that "&Ok" shows again.
     explicit frmGrafisch(ui::Form& sortierfenster);

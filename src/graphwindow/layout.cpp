@@ -23,7 +23,7 @@ frmGrafisch::frmGrafisch(ui::Form& sortierfenster)
 
 void frmGrafisch::layOutControls() {
     setCaption(kTitel);
-    setClientSize(10620, 6735);
+    setClientSize(kInnenbreite, kInnenhoehe);
     // Its only way back is "&Ok".
     setControlBox(false);
     setMinButton(false);

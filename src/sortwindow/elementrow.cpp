@@ -55,6 +55,7 @@ void frmZahlenreigen::cmdNeu_Click() {
     }
     setWidth(lblEl(Anzahl).left() - lblEl(1).left() + static_cast<float>(SchrittX) +
              static_cast<float>(4 * AbstandX));
+    GroesseAnpassen();
     NeueDaten();
 }
 

@@ -84,6 +84,11 @@ public:
     ui::MenuEntry menDatenSortmodusRekursiv{menDatenSortmodus, "menDatenSortmodusRekursiv"};
     ui::MenuEntry mendatenGrafischSortieren{menDaten, "mendatenGrafischSortieren"};
     ui::MenuEntry menDatenProtokoll{menDaten, "menDatenProtokoll"};
+    // The size of the windows, for a projector.
+    ui::MenuEntry menAnsicht{*this, "menAnsicht"};
+    ui::MenuEntry menAnsichtGroesser{menAnsicht, "menAnsichtGroesser"};
+    ui::MenuEntry menAnsichtKleiner{menAnsicht, "menAnsichtKleiner"};
+    ui::MenuEntry menAnsichtNormalgroesse{menAnsicht, "menAnsichtNormalgroesse"};
     ui::MenuEntry menHilfe{*this, "menHilfe"};
     ui::MenuEntry menHilfeInhalt{menHilfe, "menHilfeInhalt"};
     ui::MenuEntry menHilfeThemen{menHilfe, "menHilfeThemen"};
@@ -161,6 +166,11 @@ public:
     void menDatenNeu_Click();
     void menDatenSortieren_Click();
 
+    // The size of both windows, the prompt and the manual; remembered for the next start.
+    void menAnsichtGroesser_Click();
+    void menAnsichtKleiner_Click();
+    void menAnsichtNormalgroesse_Click();
+
     // The way into the graph window.
     void cmdGrafisch_Click();
     void mendatenGrafischSortieren_Click();
@@ -171,6 +181,21 @@ private:
     void layOutControls();
     void buildMenus();
     void wireReactions();
+
+    // The menu "&Ansicht": its entries, their keys and reactions.
+    void AnsichtEinrichten();
+    // At start: the size chosen when the program last ran.
+    void GroesseWiederherstellen();
+    // The learner chose `prozent`: it is kept for the next start, and shown.
+    void GroesseWaehlen(int prozent);
+    // Shows the windows at the chosen size, or at the largest below it that fits the screen
+    // with the row as it stands; then "&Größer" while the next size fits, "&Kleiner" above the
+    // normal size.
+    void GroesseAnpassen();
+    // Both windows, this one as it stands and the graph window, fit on the screen at `prozent`.
+    bool PasstAufDenSchirm(int prozent) const;
+    // The size the learner chose, in per cent; the windows show it as far as the screen allows.
+    int gewaehlteGroesse_ = 100;
 
     // The drivers' common first and last steps.
     void Sperren();

@@ -29,6 +29,7 @@ frmZahlenreigen::frmZahlenreigen() : ui::Form("frmZahlenreigen") {
     lblId.addDesignElement(1);
     layOutControls();
     buildMenus();
+    AnsichtEinrichten();
     setFocusOrder({&txtEl(1), &cmdGrafisch, &optlangsam, &optkurz, &cmdOk, &optEingabe, &optZufall,
                    &optOptimiert, &optNormal, &cmdEnde, &cmdNeu, &cmdSort, &cmdPause,
                    &chkRekursiv});

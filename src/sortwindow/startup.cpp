@@ -29,6 +29,7 @@ void frmZahlenreigen::Form_Load() {
     SchrittY = ui::toInt32(lblEl(1).height() + AbstandY);
     Pi = 4.0 * std::atan(1.0);
 
+    GroesseWiederherstellen();
     show();
     setLeft(10);
     lblVergleich.setVisible(false);

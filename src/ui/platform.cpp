@@ -49,6 +49,13 @@ void Platform::sleep(std::uint32_t milliseconds) {
     suspendUntil(wake, milliseconds);
 }
 
+void Platform::setViewPercent(int percent) {
+    if (percent <= 0 || percent == viewPercent_)
+        return;
+    viewPercent_ = percent;
+    showAtViewPercent(percent);
+}
+
 void Platform::whenEnding(std::function<void()> step) {
     endingSteps().push_back(std::move(step));
 }

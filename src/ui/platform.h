@@ -32,6 +32,17 @@ constexpr std::int64_t firstTickAtOrAfter(std::int64_t nanoseconds) {
 inline constexpr int kHelpContext = 1;
 inline constexpr int kHelpFinder = 11;
 
+// The size the windows are shown at when nobody asked for another, in per cent.
+inline constexpr int kNormalViewPercent = 100;
+
+// A window as its code lays it out: its client area in twips at the normal size, and whether a
+// menu bar stands over it.
+struct WindowMeasure {
+    float clientWidth = 0;
+    float clientHeight = 0;
+    bool menuBar = false;
+};
+
 // Everything the windows take from the operating system.
 class Platform {
 public:
@@ -84,6 +95,22 @@ public:
     // The renderer for windows as they load; none draws nothing.
     virtual Renderer* renderer() = 0;
 
+    // The size the windows are shown at, in per cent of their normal size, for a projector:
+    // the renderer makes that many more pixels of a twip, and fonts and lines grow alike. The
+    // twips per pixel above stay the screen's, so the windows' code and their motions, which
+    // work in twips and ticks, are the same at every size. Every window takes a new size at
+    // once, and a window loaded later comes at it.
+    int viewPercent() const { return viewPercent_; }
+    void setViewPercent(int percent);
+    // Whether a window of these measures, shown at `percent`, fits into the screen's area for
+    // windows, with the frame the window system gives it.
+    virtual bool fitsOnScreen(const WindowMeasure& window, int percent) const = 0;
+
+    // The one setting the program keeps from one run to the next, by its key; empty when it
+    // was never kept.
+    virtual std::string rememberedSetting(const std::string& key) const = 0;
+    virtual void rememberSetting(const std::string& key, const std::string& value) = 0;
+
     // Ends the program at once: what the layers above asked ending to do is done (the windows
     // hide themselves), the event loop is told to quit, and ProgramEnded unwinds whatever is
     // running.
@@ -102,12 +129,15 @@ protected:
     // `milliseconds`; for a sleep of 0 `wake` is now.
     virtual void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) = 0;
     virtual void quitEventLoop() = 0;
+    // Shows the windows at the new size.
+    virtual void showAtViewPercent(int percent) = 0;
 
 private:
     void throwIfEnded() const;
 
     std::string helpFile_;
     bool ended_ = false;
+    int viewPercent_ = kNormalViewPercent;
 };
 
 // The platform the program runs on; one is installed before any window is made.

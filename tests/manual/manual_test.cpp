@@ -424,6 +424,18 @@ bool isWordBoundary(const std::string& text, std::size_t at) {
     return at >= text.size() || !std::isalnum(static_cast<unsigned char>(text[at]));
 }
 
+// The key after a modifier: "+", "-", or a letter, digit or word such as "F5".
+std::string keyAfter(const std::string& text, std::size_t at) {
+    if (at >= text.size())
+        return {};
+    if (text[at] == '+' || text[at] == '-')
+        return text.substr(at, 1);
+    std::size_t end = at;
+    while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])))
+        ++end;
+    return text.substr(at, end - at);
+}
+
 // Function keys, Esc and the keys with Strg or Umschalt: each one the program has.
 TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
     for (const Topic& topic : topics()) {
@@ -440,25 +452,17 @@ TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
                 if (isWordBoundary(text, stop))
                     key = text.substr(at, stop - at);
             } else {
-                for (const char* name : {"Esc", "Escape", "Strg+", "Umschalt+", "Ctrl+", "Shift+"})
+                for (const char* name : {"Esc", "Escape"})
                     if (text.compare(at, std::string(name).size(), name) == 0 &&
-                        (name[std::string(name).size() - 1] == '+' ||
-                         isWordBoundary(text, at + std::string(name).size())))
+                        isWordBoundary(text, at + std::string(name).size()))
                         key = name;
-                // With a function key after it, the two are one key, as the menu names it:
-                // "Umschalt+F8" is the program's "Shift+F8".
-                const std::size_t f = at + key.size();
-                if (!key.empty() && key.back() == '+' && f + 1 < text.size() && text[f] == 'F' &&
-                    std::isdigit(static_cast<unsigned char>(text[f + 1]))) {
-                    std::size_t end = f + 1;
-                    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
-                        ++end;
-                    const std::string modifier = key == "Umschalt+" ? "Shift+"
-                                                 : key == "Strg+"   ? "Ctrl+"
-                                                                    : key;
-                    key = modifier + text.substr(f, end - f);
-                    at = end - 1;
-                }
+                // "Strg++", "Strg+0": the key with its modifier, as the program names it.
+                for (const auto& [written, name] : {std::pair{"Strg+", "Ctrl+"},
+                                                    {"Umschalt+", "Shift+"},
+                                                    {"Ctrl+", "Ctrl+"},
+                                                    {"Shift+", "Shift+"}})
+                    if (text.compare(at, std::string(written).size(), written) == 0)
+                        key = name + keyAfter(text, at + std::string(written).size());
             }
             if (key.empty())
                 continue;
@@ -492,7 +496,7 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
                                "Vergleiche \u2026 gegen \u2026"})
         EXPECT_FALSE(isTextOfTheProgram(absent)) << absent;
     EXPECT_EQ(std::set<std::string>(program().keys.begin(), program().keys.end()),
-              (std::set<std::string>{"F5", "F8", "F9", "Shift+F8"}));
+              (std::set<std::string>{"Ctrl++", "Ctrl+-", "Ctrl+0", "F5", "F8", "F9", "Shift+F8"}));
     EXPECT_TRUE(program().hasLetter("Grafische Demo", kSortingWindow, 'g'));
     EXPECT_FALSE(program().hasLetter("Grafische Demo", kSortingWindow, 'd'));
     EXPECT_TRUE(program().hasLetter("Zur\u00FCck", kHelpWindow, 'z'));

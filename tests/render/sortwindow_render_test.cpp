@@ -111,7 +111,10 @@ struct CaptionCase {
     const char* caption = nullptr;
 };
 
-class CaptionFits : public SortWindowRender, public ::testing::WithParamInterface<CaptionCase> {};
+class CaptionFits : public SortWindowRender, public ::testing::WithParamInterface<CaptionCase> {
+protected:
+    void expectTheCaptionFits();
+};
 
 // The width the control's widget leaves for its text, in pixels, as the style lays it out.
 int roomForText(QWidget& widget) {
@@ -147,8 +150,7 @@ QString shownCaption(QWidget& widget) {
 
 } // namespace
 
-TEST_P(CaptionFits, WithinTheWidthItsControlLeavesForText) {
-    startWithSixCells();
+void CaptionFits::expectTheCaptionFits() {
     QWidget* widget = ui::qtWidgetOf(GetParam().control(form));
     ASSERT_NE(widget, nullptr);
     QString caption =
@@ -159,6 +161,21 @@ TEST_P(CaptionFits, WithinTheWidthItsControlLeavesForText) {
     EXPECT_LE(needed, roomForText(*widget))
         << caption.toStdString() << " in " << widget->font().family().toStdString() << " "
         << widget->font().pointSizeF();
+}
+
+TEST_P(CaptionFits, WithinTheWidthItsControlLeavesForText) {
+    startWithSixCells();
+    expectTheCaptionFits();
+}
+
+// Fonts and widgets grow alike, so a projector shows no caption cut off either.
+TEST_P(CaptionFits, AtEveryLargerSizeToo) {
+    startWithSixCells();
+    for (int percent : {125, 150, 175, 200, 250, 300}) {
+        SCOPED_TRACE(percent);
+        platform.setViewPercent(percent);
+        expectTheCaptionFits();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

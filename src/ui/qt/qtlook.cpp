@@ -1,7 +1,10 @@
 #include "ui/qt/qtlook.h"
 
+#include "ui/qt/qtviewsizestyle.h"
+
 #include <QApplication>
 #include <QPalette>
+#include <QStyleFactory>
 #include <algorithm>
 
 namespace ui {
@@ -32,10 +35,10 @@ QColor toQColor(Color color) {
     return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
-QFont toQFont(const Font& font) {
+QFont toQFont(const Font& font, double factor) {
     QFont result(QString::fromStdString(font.name.empty() ? kSansSerif : font.name));
     const double points = font.points > 0 ? std::min(font.points, 1000.0) : defaultFont().points;
-    result.setPointSizeF(points);
+    result.setPointSizeF(factor > 0 ? points * factor : points);
     result.setBold(font.bold);
     // Whole-pixel glyph advances, as the classic bitmap face had at 96 dpi: the captions then
     // run as narrow on every platform of Qt's, and fit the widths their windows gave them.
@@ -44,7 +47,8 @@ QFont toQFont(const Font& font) {
 }
 
 void useTheProgramsLook() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new QtViewSizeStyle(fusion));
     QApplication::setFont(toQFont(defaultFont()));
 }
 

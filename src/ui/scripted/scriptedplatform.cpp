@@ -91,6 +91,25 @@ void ScriptedPlatform::reseedRandomFromClock() {
     random_.seed(20050101 + nextSeed_++);
 }
 
+bool ScriptedPlatform::fitsOnScreen(const WindowMeasure& window, int percent) const {
+    constexpr double kBorder = 2 * 3;
+    const double factor = percent / 100.0;
+    const double width = window.clientWidth * factor / twipsX_ + kBorder;
+    const double height = window.clientHeight * factor / twipsY_ +
+                          (window.menuBar ? kMenuBarPixels * factor : 0) + kBorder;
+    return width <= screenWidth_ && height <= screenHeight_;
+}
+
+std::string ScriptedPlatform::rememberedSetting(const std::string& key) const {
+    const auto kept = settings_.find(key);
+    return kept == settings_.end() ? std::string() : kept->second;
+}
+
+void ScriptedPlatform::rememberSetting(const std::string& key, const std::string& value) {
+    settings_[key] = value;
+    settingWrites_.emplace_back(key, value);
+}
+
 void ScriptedPlatform::suspendUntil(std::int64_t wake, std::uint32_t milliseconds) {
     sleeps_.push_back(milliseconds);
     clock_ = std::max(clock_, wake);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -62,6 +63,18 @@ public:
         twipsX_ = x;
         twipsY_ = y;
     }
+    // The screen's area for windows, in pixels. A window takes its client area at the size
+    // it is shown at, a menu bar of kMenuBarPixels grown alike, and the fixed dialog border
+    // of 3 pixels on each side; the window system adds nothing.
+    static constexpr int kMenuBarPixels = 20;
+    void setScreenSize(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+    // A setting kept by an earlier run, there when the program starts.
+    void keepFromAnEarlierRun(const std::string& key, std::string value) {
+        settings_[key] = std::move(value);
+    }
     void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
     void setProgramFolder(std::string folder) { folder_ = std::move(folder); }
     // The save dialog returns these, in order; with none queued it is cancelled.
@@ -98,6 +111,13 @@ public:
     long blockingYields() const { return blockingYields_; }
     const std::vector<Prompt>& prompts() const { return prompts_; }
     const std::vector<HelpCall>& helpCalls() const { return helpCalls_; }
+    // Every size the windows were asked to take, in order.
+    const std::vector<int>& viewPercents() const { return viewPercents_; }
+    // The settings as the next run will find them, and every write, in order.
+    const std::map<std::string, std::string>& settings() const { return settings_; }
+    const std::vector<std::pair<std::string, std::string>>& settingWrites() const {
+        return settingWrites_;
+    }
     int reseeds() const { return reseeds_; }
     const std::string& clipboardText() const { return clipboard_; }
     const std::vector<SaveDialog>& saveDialogs() const { return saveDialogs_; }
@@ -131,6 +151,9 @@ public:
         messages_.push_back({text, title});
     }
     Renderer* renderer() override { return this; }
+    bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
+    std::string rememberedSetting(const std::string& key) const override;
+    void rememberSetting(const std::string& key, const std::string& value) override;
 
 protected:
     void deliverPendingEvents() override;
@@ -138,6 +161,7 @@ protected:
     std::int64_t clockNanoseconds() const override { return clock_; }
     void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) override;
     void quitEventLoop() override { quitRequested_ = true; }
+    void showAtViewPercent(int percent) override { viewPercents_.push_back(percent); }
 
 private:
     struct Scheduled {
@@ -150,6 +174,10 @@ private:
     bool runDueActions();
 
     float twipsX_ = 15, twipsY_ = 15;
+    int screenWidth_ = 1920, screenHeight_ = 1080;
+    std::map<std::string, std::string> settings_;
+    std::vector<std::pair<std::string, std::string>> settingWrites_;
+    std::vector<int> viewPercents_;
     std::string separator_ = ".";
     std::string folder_ = "/opt/program";
     RandomGenerator random_{20050101};

@@ -12,7 +12,7 @@ QtButtonPeer::QtButtonPeer(ButtonControl& button, const TwipsScale& scale, QAbst
     : QtControlPeer(button, scale, widget), button_(button) {
     // "&" in the caption gives the Alt shortcut, as it does in the model.
     widget->setText(toQString(button.caption()));
-    widget->setFont(toQFont(button.font()));
+    widget->setFont(shownFont(button.font()));
     relayFocus(focusHook);
     QObject::connect(widget, &QAbstractButton::clicked, connections(),
                      [this] { learnerClicked(); });
@@ -25,7 +25,7 @@ void QtButtonPeer::updateContent(Property property) {
     else if (property == Property::Caption)
         widget.setText(toQString(button_.caption()));
     else if (property == Property::Font)
-        widget.setFont(toQFont(button_.font()));
+        widget.setFont(shownFont(button_.font()));
 }
 
 void QtButtonPeer::learnerClicked() {

@@ -86,6 +86,24 @@ void QtContainerPeer::placeChildren(const Container& container) const {
         area->update();
 }
 
+void QtContainerPeer::showChildrenAtViewSize(const Container& container) const {
+    for (const Control* child : container.children()) {
+        ComponentPeer* peer = child->peer();
+        if (auto* control = dynamic_cast<QtControlPeer*>(peer)) {
+            // A container's edge, and so its origin, first; then what it holds.
+            control->followViewSize();
+            const auto* inner = dynamic_cast<const Container*>(child);
+            if (auto* innerPeer = dynamic_cast<QtContainerPeer*>(peer); inner && innerPeer)
+                innerPeer->showChildrenAtViewSize(*inner);
+        } else if (peer && child->kind() == Kind::Line) {
+            // A line has no widget: its peer learns where it is drawn now.
+            peer->update(Property::BorderWidth);
+        }
+    }
+    if (Surface* area = surface())
+        area->update();
+}
+
 void QtContainerPeer::repaint(const QRect& area) const {
     if (Surface* widget = surface())
         widget->update(area);

@@ -25,6 +25,9 @@ public:
     void restack(const Container& container, const Newcomer& newcomer) const;
     // Places every child again, as after a change of the origin.
     void placeChildren(const Container& container) const;
+    // Every control of the container, and of the containers inside it, at the size the
+    // windows are now shown at.
+    void showChildrenAtViewSize(const Container& container) const;
     void repaint(const QRect& area) const;
 
 protected:

@@ -6,6 +6,7 @@
 #include "ui/form.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
 #include "ui/qt/peers/qtfocushook.h"
+#include "ui/qt/qtlook.h"
 #include "ui/qt/qttext.h"
 
 #include <QApplication>
@@ -54,6 +55,17 @@ void QtControlPeer::place() {
                          origin.y() + scale_.toPixelsY(control_.top()),
                          std::max(0, scale_.toPixelsX(control_.width())),
                          std::max(0, scale_.toPixelsY(control_.height())));
+}
+
+void QtControlPeer::followViewSize() {
+    if (!widget_)
+        return;
+    place();
+    showViewSize();
+}
+
+QFont QtControlPeer::shownFont(const Font& font) const {
+    return toQFont(font, scale_.factor);
 }
 
 void QtControlPeer::update(Property property) {

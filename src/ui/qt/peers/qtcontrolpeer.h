@@ -3,6 +3,7 @@
 #include "ui/qt/qtscale.h"
 #include "ui/renderer.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -31,12 +32,21 @@ public:
     QWidget* widget() const { return widget_; }
     // Sets the widget's geometry from the model's twips.
     void place();
+    // The windows are shown at another size: the widget takes its place, its size and its look
+    // at the new one.
+    void followViewSize();
 
 protected:
     // Takes the widget, made on the surface of the control's container.
     QtControlPeer(Control& control, const TwipsScale& scale, QWidget* widget);
 
     virtual void updateContent(Property property) = 0;
+    // What a kind of control shows at a size of its own, once the widget has its new place: by
+    // default its font.
+    virtual void showViewSize() { updateContent(Property::Font); }
+    const TwipsScale& scale() const { return scale_; }
+    // A font of the model's at the size the windows are shown at.
+    QFont shownFont(const Font& font) const;
     // The name and description a screen reader gives the control, as the model says them.
     void showAccessibleText();
     // Reports focus moves of the learner to the window.
@@ -46,7 +56,8 @@ protected:
 
 private:
     Control& control_;
-    TwipsScale scale_;
+    // The renderer's: it changes when the windows are shown at another size.
+    const TwipsScale& scale_;
     QPointer<QWidget> widget_;
     FocusHook* focusHook_ = nullptr;
     QObject connections_;

@@ -147,6 +147,10 @@ void QtFormPeer::update(Property property) {
                 shownOnce_ = true;
             }
             window_->show();
+            if (keepOnScreenWhenShown_) {
+                keepOnScreenWhenShown_ = false;
+                keepOnScreen();
+            }
             // A window shown takes the keyboard, as on the classic desktop: also where no
             // window manager hands it over, and when it comes back from the other window.
             window_->activateWindow();
@@ -168,6 +172,35 @@ void QtFormPeer::update(Property property) {
 
 void QtFormPeer::menuBarChanged() {
     layOut();
+}
+
+void QtFormPeer::followViewSize() {
+    if (!window_)
+        return;
+    // The menu bar has the application's font, which has taken the new size already.
+    layOut();
+    showChildrenAtViewSize(form_);
+    if (window_->isVisible())
+        keepOnScreen();
+    else
+        keepOnScreenWhenShown_ = true;
+}
+
+void QtFormPeer::keepOnScreen() {
+    QScreen* screen = window_->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    int x = frame.x(), y = frame.y();
+    if (frame.right() > area.right())
+        x = std::max(area.left(), area.right() + 1 - frame.width());
+    if (frame.bottom() > area.bottom())
+        y = std::max(area.top(), area.bottom() + 1 - frame.height());
+    if (x != frame.x() || y != frame.y())
+        window_->move(x, y);
 }
 
 void QtFormPeer::layOut() {
@@ -200,10 +233,10 @@ void QtFormPeer::place() {
     if (QScreen* primary = QGuiApplication::primaryScreen())
         screen = primary->availableGeometry();
     const bool known = window->placedBySystem() || followedTheWindow_;
-    const int x = form_.leftSetByCode() ? scale_.toPixelsX(form_.left())
+    const int x = form_.leftSetByCode() ? scale_.toScreenPixelsX(form_.left())
                   : known               ? frame.x()
                                         : screen.x() + (screen.width() - frame.width()) / 2;
-    const int y = form_.topSetByCode() ? scale_.toPixelsY(form_.top())
+    const int y = form_.topSetByCode() ? scale_.toScreenPixelsY(form_.top())
                   : known              ? frame.y()
                                        : screen.y() + (screen.height() - frame.height()) / 2;
     window->move(x, y);
@@ -232,7 +265,7 @@ void QtFormPeer::placeBeside() {
 }
 
 void QtFormPeer::returnToThePlace() {
-    window_->move(scale_.toPixelsX(form_.left()), scale_.toPixelsY(form_.top()));
+    window_->move(scale_.toScreenPixelsX(form_.left()), scale_.toScreenPixelsY(form_.top()));
 }
 
 void QtFormPeer::followTheWindow() {
@@ -240,10 +273,10 @@ void QtFormPeer::followTheWindow() {
         return;
     // An edge that stands where the model says keeps the model's exact twips.
     const QPoint at = window_->pos();
-    const float left = at.x() == scale_.toPixelsX(form_.left())
+    const float left = at.x() == scale_.toScreenPixelsX(form_.left())
                            ? form_.left()
                            : static_cast<float>(at.x()) * scale_.x;
-    const float top = at.y() == scale_.toPixelsY(form_.top())
+    const float top = at.y() == scale_.toScreenPixelsY(form_.top())
                           ? form_.top()
                           : static_cast<float>(at.y()) * scale_.y;
     if (left != form_.left() || top != form_.top())

@@ -27,6 +27,9 @@ public:
 
     // The menu bar gained, lost, showed or hid an entry of its own.
     void menuBarChanged();
+    // The windows are shown at another size: the window, its menu bar and every control take
+    // the new one, and a window that grew beyond the screen's edge comes back inside it.
+    void followViewSize();
     void applyFocusOrder();
     void applyFocusOrder(const Newcomer& newcomer);
 
@@ -44,15 +47,20 @@ private:
     void followTheWindow();
     void showIcon();
     void showFocus();
+    // Moves the window left and up as far as it reaches beyond the screen's area for windows.
+    void keepOnScreen();
 
     Form& form_;
-    TwipsScale scale_;
+    // The renderer's: it changes when the windows are shown at another size.
+    const TwipsScale& scale_;
     QPointer<QWidget> window_;
     QPointer<QMenuBar> menuBar_;
     QPointer<Surface> client_;
     bool shownOnce_ = false;
     // Left and Top have taken a place of the window's, so the window stands somewhere known.
     bool followedTheWindow_ = false;
+    // The size changed while the window was hidden: its next showing keeps it on the screen.
+    bool keepOnScreenWhenShown_ = false;
 };
 
 } // namespace ui

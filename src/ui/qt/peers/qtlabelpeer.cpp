@@ -21,26 +21,30 @@ class LabelWidget : public QLabel {
 public:
     using QLabel::QLabel;
 
-    void setBorder(bool shown) {
-        if (shown == border_)
+    // `width` is the border's at the size the windows are shown at.
+    void setBorder(bool shown, int width) {
+        const int thickness = shown ? width : 0;
+        if (thickness == border_)
             return;
-        border_ = shown;
-        setContentsMargins(shown ? QMargins(1, 1, 1, 1) : QMargins());
+        border_ = thickness;
+        setContentsMargins(border_, border_, border_, border_);
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
-        if (!border_)
+        if (border_ <= 0)
             return;
         QPainter painter(this);
         painter.setPen(toQColor(SystemColor::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        for (int inset = 0; inset < border_; ++inset)
+            painter.drawRect(rect().adjusted(inset, inset, -1 - inset, -1 - inset));
     }
 
 private:
-    bool border_ = false;
+    // In pixels; 0 without a border.
+    int border_ = 0;
 };
 
 LabelWidget* makeWidget(QtContainerPeer& container) {
@@ -65,7 +69,7 @@ QtLabelPeer::QtLabelPeer(Label& label, QtContainerPeer& container, const TwipsSc
     showColours();
     showBorder();
     showAlignment();
-    widget()->setFont(toQFont(label.font()));
+    widget()->setFont(shownFont(label.font()));
 }
 
 void QtLabelPeer::updateContent(Property property) {
@@ -85,7 +89,7 @@ void QtLabelPeer::updateContent(Property property) {
         showAlignment();
         break;
     case Property::Font:
-        widget()->setFont(toQFont(label_.font()));
+        widget()->setFont(shownFont(label_.font()));
         break;
     default:
         break;
@@ -114,7 +118,13 @@ void QtLabelPeer::showColours() {
 }
 
 void QtLabelPeer::showBorder() {
-    widgetOf(widget()).setBorder(label_.borderStyle() == BorderStyle::FixedSingle);
+    widgetOf(widget()).setBorder(label_.borderStyle() == BorderStyle::FixedSingle,
+                                 scale().widthInPixels(1));
+}
+
+void QtLabelPeer::showViewSize() {
+    widget()->setFont(shownFont(label_.font()));
+    showBorder();
 }
 
 void QtLabelPeer::showAlignment() {

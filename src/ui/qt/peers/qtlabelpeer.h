@@ -13,6 +13,7 @@ public:
 
 private:
     void updateContent(Property property) override;
+    void showViewSize() override;
     void showCaption();
     void showColours();
     void showBorder();

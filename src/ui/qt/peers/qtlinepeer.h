@@ -20,7 +20,8 @@ private:
     void repaint();
 
     const Line& line_;
-    TwipsScale scale_;
+    // The renderer's: it changes when the windows are shown at another size.
+    const TwipsScale& scale_;
     QRect covered_;
 };
 

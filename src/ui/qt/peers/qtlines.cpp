@@ -29,14 +29,14 @@ void paintLines(QPainter& painter, const Container& container, const TwipsScale&
             continue;
         const auto& line = static_cast<const Line&>(*child);
         // Flat ends: a bar is exactly as long as its ends say.
-        painter.setPen(
-            QPen(toQColor(line.borderColor()), line.borderWidth(), Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(toQColor(line.borderColor()), scale.widthInPixels(line.borderWidth()),
+                            Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(start(line, scale, origin), end(line, scale, origin));
     }
 }
 
 QRect lineBounds(const Line& line, const TwipsScale& scale, QPoint origin) {
-    const int reach = line.borderWidth() / 2 + 2;
+    const int reach = scale.widthInPixels(line.borderWidth()) / 2 + 2;
     return QRect(start(line, scale, origin), end(line, scale, origin))
         .normalized()
         .adjusted(-reach, -reach, reach, reach);

@@ -23,8 +23,13 @@
 #include "ui/qt/peers/qtpictureboxpeer.h"
 #include "ui/qt/peers/qttablepeer.h"
 #include "ui/qt/peers/qttextboxpeer.h"
+#include "ui/qt/qtviewsizestyle.h"
 #include "ui/table.h"
 #include "ui/textbox.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -38,8 +43,43 @@ public:
 
 } // namespace
 
-QtRenderer::QtRenderer(TwipsScale scale) : scale_(scale) {
+QtRenderer::QtRenderer(TwipsScale scale) : scale_(scale), normalFont_(QApplication::font()) {
     installAccessibleInterfaces();
+}
+
+QtRenderer::~QtRenderer() {
+    if (scale_.factor == 1)
+        return;
+    if (QtViewSizeStyle* style = programsStyle())
+        style->setFactor(1);
+    QApplication::setFont(normalFont_);
+}
+
+QFont QtRenderer::applicationFontAt(double factor) const {
+    QFont font = normalFont_;
+    if (factor == 1)
+        return font;
+    if (normalFont_.pointSizeF() > 0)
+        font.setPointSizeF(normalFont_.pointSizeF() * factor);
+    else if (normalFont_.pixelSize() > 0)
+        font.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(normalFont_.pixelSize() * factor))));
+    return font;
+}
+
+void QtRenderer::setViewFactor(double factor) {
+    if (!(factor > 0) || factor == scale_.factor)
+        return;
+    scale_.factor = factor;
+    if (QtViewSizeStyle* style = programsStyle())
+        style->setFactor(factor);
+    QApplication::setFont(applicationFontAt(factor));
+    // Qt only posts the new font to the widgets; the menu bars must have it before the windows
+    // are laid out anew, or their entries would not fit the bars' height.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    for (Form* form : Form::all())
+        if (auto* window = dynamic_cast<QtFormPeer*>(form->peer()))
+            window->followViewSize();
 }
 
 std::unique_ptr<ComponentPeer> QtRenderer::createPeer(Component& component) {

@@ -29,7 +29,7 @@ void Surface::setEdge(Edge edge, const QString& caption) {
 }
 
 QPoint Surface::origin() const {
-    return edge_ == Edge::Line ? QPoint(1, 1) : QPoint(0, 0);
+    return edge_ == Edge::Line ? QPoint(edgeWidth(), edgeWidth()) : QPoint(0, 0);
 }
 
 void Surface::paintEvent(QPaintEvent*) {
@@ -38,7 +38,8 @@ void Surface::paintEvent(QPaintEvent*) {
         paintLines(painter, *content_, scale_, origin());
     if (edge_ == Edge::Line) {
         painter.setPen(palette().color(QPalette::Dark));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        for (int inset = 0, width = edgeWidth(); inset < width; ++inset)
+            painter.drawRect(rect().adjusted(inset, inset, -1 - inset, -1 - inset));
     } else if (edge_ == Edge::Captioned) {
         // A group frame: an etched rectangle whose top edge runs through the caption.
         const QFontMetrics metrics = fontMetrics();

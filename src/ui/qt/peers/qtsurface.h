@@ -19,7 +19,7 @@ public:
 
     void setBackground(const QColor& color);
     void setEdge(Edge edge, const QString& caption = {});
-    // Where the container's (0, 0) lies on the widget.
+    // Where the container's (0, 0) lies on the widget: inside its edge.
     QPoint origin() const;
     // What the surface shows, while it is there.
     const Container* content() const { return content_; }
@@ -30,8 +30,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The width of a single-line edge at the size the windows are shown at.
+    int edgeWidth() const { return scale_.widthInPixels(1); }
+
     const Container* content_;
-    TwipsScale scale_;
+    // The renderer's: it changes when the windows are shown at another size.
+    const TwipsScale& scale_;
     Edge edge_ = Edge::None;
     QString caption_;
 };

@@ -97,7 +97,7 @@ LineEdit& widgetOf(QWidget* widget) {
 QtTextBoxPeer::QtTextBoxPeer(TextBox& box, QtContainerPeer& container, const TwipsScale& scale)
     : QtControlPeer(box, scale, makeWidget(container)), box_(box) {
     LineEdit& edit = widgetOf(widget());
-    edit.setFont(toQFont(box.font()));
+    edit.setFont(shownFont(box.font()));
     showText();
     showSelection();
     edit.setValidator(new LengthLimit(box, &edit));
@@ -132,7 +132,7 @@ void QtTextBoxPeer::updateContent(Property property) {
         showSelection();
         break;
     case Property::Font:
-        widget()->setFont(toQFont(box_.font()));
+        widget()->setFont(shownFont(box_.font()));
         break;
     default:
         break;

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-QtInputBox::QtInputBox(const InputBoxTexts& texts) {
+QtInputBox::QtInputBox(const InputBoxTexts& texts) : askedIn_(font()) {
     setWindowModality(Qt::ApplicationModal);
     setInputMode(QInputDialog::TextInput);
     setOkButtonText(toQString(texts.ok));
@@ -16,6 +16,10 @@ std::optional<std::string> QtInputBox::ask(const std::string& prompt, const std:
     setWindowTitle(toQString(title));
     setLabelText(withLineBreaks(prompt));
     setTextValue(toQString(defaultAnswer));
+    if (font() != askedIn_) {
+        askedIn_ = font();
+        adjustSize();
+    }
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return toStdString(textValue());

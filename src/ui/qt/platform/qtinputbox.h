@@ -21,6 +21,11 @@ public:
 
     // Hides the box and keeps its window for the next question.
     void done(int result) override;
+
+private:
+    // The font of the last question: a box shown at another size of the windows since takes
+    // the size its new font asks for.
+    QFont askedIn_;
 };
 
 } // namespace ui

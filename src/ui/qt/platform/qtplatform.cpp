@@ -1,6 +1,7 @@
 #include "ui/qt/platform/qtplatform.h"
 
 #include "ui/qt/output/qtprinttable.h"
+#include "ui/qt/platform/qtscreenfit.h"
 #include "ui/qt/qttext.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <sys/prctl.h>
+#include <utility>
 
 namespace ui {
 
@@ -46,9 +48,9 @@ void prepareTheDisplayConnection() {
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-QtPlatform::QtPlatform(const QtPlatformTexts& texts)
+QtPlatform::QtPlatform(const QtPlatformTexts& texts, SettingsPlace settings)
     : scale_(screenScale()), inputBoxTexts_(texts.inputBox), renderer_(scale_),
-      help_(texts.helpViewer), inputBox_(inputBoxTexts_) {
+      help_(texts.helpViewer), inputBox_(inputBoxTexts_), settings_(std::move(settings)) {
     // The kernel's default slack of 50 us would put every wake-up that much behind its tick.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     // The windows are only ever hidden, and the program ends when it says so, not when the
@@ -127,6 +129,24 @@ std::string QtPlatform::programFolder() const {
 
 void QtPlatform::showHelp(const std::string& file, int command, std::int32_t context) {
     help_.show(file, command, context);
+}
+
+bool QtPlatform::fitsOnScreen(const WindowMeasure& window, int percent) const {
+    TwipsScale at = renderer_.scale();
+    at.factor = percent / 100.0;
+    return fitsOnTheScreen(outerSizeOf(window, at, renderer_.applicationFontAt(at.factor)));
+}
+
+std::string QtPlatform::rememberedSetting(const std::string& key) const {
+    return settings_.read(key);
+}
+
+void QtPlatform::rememberSetting(const std::string& key, const std::string& value) {
+    settings_.write(key, value);
+}
+
+void QtPlatform::showAtViewPercent(int percent) {
+    renderer_.setViewFactor(percent / 100.0);
 }
 
 void QtPlatform::deliverPendingEvents() {

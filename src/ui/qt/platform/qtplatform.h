@@ -6,6 +6,7 @@
 #include "ui/qt/peers/qtrenderer.h"
 #include "ui/qt/platform/qtinputbox.h"
 #include "ui/qt/platform/qtplatformtexts.h"
+#include "ui/qt/platform/qtsettings.h"
 #include "ui/random.h"
 
 namespace ui {
@@ -14,10 +15,11 @@ namespace ui {
 void prepareTheDisplayConnection();
 
 // The platform of the real program. Made after the QApplication, on its thread; installs
-// itself while it lives. It speaks the words the program gives it.
+// itself while it lives. It speaks the words the program gives it, and keeps the program's
+// remembered setting where the program says; without a place, for the run alone.
 class QtPlatform : public Platform {
 public:
-    explicit QtPlatform(const QtPlatformTexts& texts);
+    explicit QtPlatform(const QtPlatformTexts& texts, SettingsPlace settings = {});
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
     ~QtPlatform() override;
@@ -39,6 +41,9 @@ public:
     PrintResult printTable(const PrintedTable& table) override;
     void showMessage(const std::string& text, const std::string& title) override;
     Renderer* renderer() override { return &renderer_; }
+    bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
+    std::string rememberedSetting(const std::string& key) const override;
+    void rememberSetting(const std::string& key, const std::string& value) override;
 
 protected:
     void deliverPendingEvents() override;
@@ -46,6 +51,7 @@ protected:
     std::int64_t clockNanoseconds() const override;
     void suspendUntil(std::int64_t wake, std::uint32_t milliseconds) override;
     void quitEventLoop() override;
+    void showAtViewPercent(int percent) override;
 
 private:
     // A modal dialog was open when the program ended: the reaction that opened it must not
@@ -59,6 +65,7 @@ private:
     QtHelpViewer help_;
     QtInputBox inputBox_;
     QtSaveDialog saveDialog_;
+    QtSettings settings_;
 };
 
 } // namespace ui
