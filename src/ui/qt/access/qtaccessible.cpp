@@ -1,11 +1,11 @@
 #include "ui/qt/access/qtaccessible.h"
 
-#include "ui/qt/peers/qtcontrolpeer.h"
-#include "ui/qt/peers/qtsurface.h"
-#include "ui/qt/qttext.h"
 #include "ui/accessible.h"
 #include "ui/component.h"
 #include "ui/control.h"
+#include "ui/qt/peers/qtcontrolpeer.h"
+#include "ui/qt/peers/qtsurface.h"
+#include "ui/qt/qttext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,11 +1,11 @@
 #include "ui/qt/peers/qttextboxpeer.h"
 
+#include "ui/events.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
 #include "ui/qt/peers/qtfocushook.h"
-#include "ui/qt/qtlook.h"
 #include "ui/qt/peers/qtsurface.h"
+#include "ui/qt/qtlook.h"
 #include "ui/qt/qttext.h"
-#include "ui/events.h"
 #include "ui/text.h"
 #include "ui/textbox.h"
 
@@ -143,7 +143,9 @@ void QtTextBoxPeer::learnerEdited(const QString& text) {
     QPointer<QObject> alive(connections());
     const int caret = characterPosition(text, widgetOf(widget()).cursorPosition());
     TextBox& box = box_;
-    deliverLearnerEvent([&box, &text, caret] { box.learnerEdit(toStdString(text), caret); });
+    // By value: an edit that comes while the program sleeps is handed on at the next yield.
+    deliverLearnerEvent(
+        [&box, typed = toStdString(text), caret] { box.learnerEdit(typed, caret); });
     // The model may have refused the edit.
     if (alive && widget() && showText())
         showSelection();

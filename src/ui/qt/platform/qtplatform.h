@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/qt/help/qthelpviewer.h"
-#include "ui/qt/platform/qtinputbox.h"
-#include "ui/qt/peers/qtrenderer.h"
 #include "ui/platform.h"
+#include "ui/qt/access/qtscreenreadercalls.h"
+#include "ui/qt/help/qthelpviewer.h"
+#include "ui/qt/peers/qtrenderer.h"
+#include "ui/qt/platform/qtinputbox.h"
 #include "ui/random.h"
 
 namespace ui {
@@ -44,6 +45,7 @@ private:
     RandomGenerator random_;
     QtHelpViewer help_;
     QtInputBox inputBox_;
+    QtScreenReaderCalls screenReader_;
 };
 
 } // namespace ui
