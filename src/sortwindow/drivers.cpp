@@ -59,6 +59,7 @@ void frmZahlenreigen::SortierenNormal() {
     }
     EndeMarkieren(true);
     lblInfo.setCaption("Sortieren beendet");
+    lblInfo.announce("Sortieren beendet");
     Freigeben();
 }
 
@@ -83,6 +84,7 @@ void frmZahlenreigen::SortierenOptimiert() {
     } while (getauscht);
     EndeMarkieren(false);
     lblInfo.setCaption("Sortieren beendet");
+    lblInfo.announce("Sortieren beendet");
     lblTausch.setCaption("");
     Freigeben();
 }

@@ -47,6 +47,14 @@ public:
         accessibleDescription_ = std::move(description);
         changed(Property::AccessibleDescription);
     }
+    // Has a screen reader say a line at once, whatever has the keyboard: what the window would
+    // have a listener hear of what it shows now, in as few words as its meaning allows. Each
+    // call is said, also the same line again.
+    const std::string& announcement() const { return announcement_; }
+    void announce(std::string line) {
+        announcement_ = std::move(line);
+        changed(Property::Announcement);
+    }
 
     ComponentPeer* peer() const { return peer_.get(); }
     void attachPeer(std::unique_ptr<ComponentPeer> peer) { peer_ = std::move(peer); }
@@ -70,6 +78,7 @@ private:
     int index_ = -1;
     std::string accessibleName_;
     std::string accessibleDescription_;
+    std::string announcement_;
     std::unique_ptr<ComponentPeer> peer_;
 };
 

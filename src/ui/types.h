@@ -83,6 +83,7 @@ enum class Property {
     Focus,
     AccessibleName,
     AccessibleDescription,
+    Announcement,
 };
 
 } // namespace ui

@@ -1,10 +1,10 @@
 #include "ui/qt/help/qthelpviewer.h"
 
+#include "ui/platform.h"
 #include "ui/qt/access/qtaccessible.h"
 #include "ui/qt/help/qtgermanfold.h"
 #include "ui/qt/help/qthelptextdocument.h"
 #include "ui/qt/qttext.h"
-#include "ui/platform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -151,6 +151,9 @@ void QtHelpViewer::makeWindow() {
     browser_->setDocument(new HelpTextDocument(browser_));
     browser_->setAccessibleName(QStringLiteral("Hilfetext"));
     browser_->setOpenLinks(false);
+    // A caret, so that a screen reader reads the text line by line and all through; Tab goes
+    // from link to link.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     browser_->setOpenExternalLinks(false);
 
     auto* splitter = new QSplitter(window_);
@@ -334,12 +337,14 @@ void QtHelpViewer::showStatus(const QString& message) {
     status_->setAccessibleDescription(message);
     // A screen reader hears the viewer's messages as they come, as it hears the explanations.
     reportTextChange(status_, before, message);
+    announce(status_, message);
 }
 
 void QtHelpViewer::showMessage(const QString& message) {
     const QString before = browser_->toPlainText();
     browser_->setPlainText(message);
     reportTextChange(browser_, before, message);
+    announce(browser_, message);
     window_->setWindowTitle(kTitle);
 }
 

@@ -1,12 +1,14 @@
 #include "ui/qt/peers/qtcontrolpeer.h"
 
-#include "ui/qt/peers/qtcontainerpeer.h"
-#include "ui/qt/peers/qtfocushook.h"
-#include "ui/qt/qttext.h"
 #include "ui/accessible.h"
 #include "ui/control.h"
 #include "ui/events.h"
 #include "ui/form.h"
+#include "ui/qt/access/qtaccessible.h"
+#include "ui/qt/access/qtspeakable.h"
+#include "ui/qt/peers/qtcontainerpeer.h"
+#include "ui/qt/peers/qtfocushook.h"
+#include "ui/qt/qttext.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -83,10 +85,17 @@ void QtControlPeer::update(Property property) {
     case Property::Caption:
         updateContent(property);
         showAccessibleText();
+        // A button that names what its next press does (the pause button) says its new name:
+        // Qt tells a screen reader only that the name changed, not what it now is.
+        if (control_.kind() == Kind::CommandButton)
+            announce(widget_, widget_->accessibleName());
         break;
     case Property::AccessibleName:
     case Property::AccessibleDescription:
         showAccessibleText();
+        break;
+    case Property::Announcement:
+        announce(widget_, toQString(control_.announcement()));
         break;
     case Property::ZOrder:
         if (QtContainerPeer* container = containerPeerOf(control_.parent()))
@@ -100,10 +109,10 @@ void QtControlPeer::update(Property property) {
 
 void QtControlPeer::showAccessibleText() {
     // Qt sends the change to the bus itself, when there is one.
-    const QString name = toQString(spokenName(control_));
+    const QString name = speakable(toQString(spokenName(control_)));
     if (widget_->accessibleName() != name)
         widget_->setAccessibleName(name);
-    const QString description = toQString(spokenDescription(control_));
+    const QString description = speakable(toQString(spokenDescription(control_)));
     if (widget_->accessibleDescription() != description)
         widget_->setAccessibleDescription(description);
 }

@@ -1,0 +1,121 @@
+#include "ui/qt/access/qtannouncer.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+const char* const kAnnouncerName = "zr-announcer";
+
+// The status bar: invisible, its one child the notification.
+class AnnouncerAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(QtAnnouncer* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(announcer()->window());
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(announcer()->notice()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == announcer()->notice() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+
+private:
+    QtAnnouncer* announcer() const { return static_cast<QtAnnouncer*>(object()); }
+};
+
+// The notification: its name is the line to say.
+class NoticeAccessible : public QAccessibleObject {
+public:
+    NoticeAccessible(QObject* notice, QtAnnouncer* announcer)
+        : QAccessibleObject(notice), announcer_(announcer) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(announcer_);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? announcer_->line() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+
+private:
+    QtAnnouncer* announcer_;
+};
+
+} // namespace
+
+QtAnnouncer::QtAnnouncer(QWidget* window) : QObject(window) {
+    setObjectName(QString::fromLatin1(kAnnouncerName));
+    // A member, and a child so that it is found from the window down.
+    notice_.setParent(this);
+}
+
+QtAnnouncer& QtAnnouncer::of(QWidget* window) {
+    if (QtAnnouncer* announcer = existing(window))
+        return *announcer;
+    return *new QtAnnouncer(window);
+}
+
+QtAnnouncer* QtAnnouncer::existing(const QWidget* window) {
+    if (!window)
+        return nullptr;
+    for (QObject* child : window->children())
+        if (child->objectName() == QLatin1String(kAnnouncerName))
+            if (auto* announcer = dynamic_cast<QtAnnouncer*>(child))
+                return announcer;
+    return nullptr;
+}
+
+QWidget* QtAnnouncer::window() const {
+    return static_cast<QWidget*>(parent());
+}
+
+void QtAnnouncer::say(const QString& line) {
+    if (line.isEmpty() || !window()->isVisible() || !QAccessible::isActive())
+        return;
+    line_ = line;
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(&notice_);
+    if (!notice)
+        return;
+    // A reader's cache of the name goes with the change; the showing makes it speak.
+    QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+QAccessibleInterface* announcerInterfaceFor(QObject* object) {
+    if (auto* announcer = dynamic_cast<QtAnnouncer*>(object))
+        return new AnnouncerAccessible(announcer);
+    if (auto* announcer = dynamic_cast<QtAnnouncer*>(object ? object->parent() : nullptr);
+        announcer && object == announcer->notice())
+        return new NoticeAccessible(object, announcer);
+    return nullptr;
+}
+
+} // namespace ui
