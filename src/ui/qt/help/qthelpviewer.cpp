@@ -102,6 +102,17 @@ QVariant HelpBrowser::loadResource(int, const QUrl&) {
     return {};
 }
 
+bool HelpBrowser::focusNextPrevChild(bool next) {
+    const QTextCursor before = textCursor();
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    // Tab went to the next link within the text: a screen reader hears which.
+    const QTextCursor cursor = textCursor();
+    if (hasFocus() && cursor.hasSelection() && cursor != before)
+        announce(this, cursor.selectedText() + QStringLiteral(" Verweis"));
+    return true;
+}
+
 QtHelpViewer::~QtHelpViewer() {
     delete window_;
 }

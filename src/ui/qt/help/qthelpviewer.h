@@ -22,6 +22,9 @@ class HelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 };
 
 // One window for the manual, made on the first call and reused: a topic, or the list of all
