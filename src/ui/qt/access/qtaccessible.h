@@ -19,7 +19,7 @@ void reportTextChange(QWidget* widget, const QString& before, const QString& aft
 
 // Has a screen reader say a line at once, through the announcer of the widget's window: the
 // decision of a comparison, a message of the help viewer. Said without the signs a reader
-// would spell out; a hidden window says nothing.
+// would spell out; only the active window speaks.
 void announce(QWidget* from, const QString& line);
 
 } // namespace ui

@@ -96,7 +96,10 @@ QWidget* QtAnnouncer::window() const {
 }
 
 void QtAnnouncer::say(const QString& line) {
-    if (line.isEmpty() || !window()->isVisible() || !QAccessible::isActive())
+    // Only the window the learner works in speaks: a sort that goes on behind the manual
+    // does not talk over it, nor does a window still being set up.
+    if (line.isEmpty() || !window()->isVisible() || !window()->isActiveWindow() ||
+        !QAccessible::isActive())
         return;
     line_ = line;
     QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(&notice_);

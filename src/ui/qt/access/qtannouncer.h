@@ -25,7 +25,7 @@ public:
     QObject* notice() { return &notice_; }
     const QString& line() const { return line_; }
 
-    // Shows the notification with this line. A hidden window says nothing.
+    // Shows the notification with this line. Only the active window speaks.
     void say(const QString& line);
 
 private:
