@@ -56,29 +56,33 @@ TEST_F(Announcements, EachLineIsANotificationInAStatusBarOfTheWindowShownAnew) {
     EXPECT_EQ(said(), (std::vector<QString>{"84068 hinter 24101, Tausch",
                                             "84068 hinter 24101, Tausch", "Sortieren beendet"}));
 
-    // Where the reader finds it: the window's last child, a status bar holding the notice;
-    // neither is drawn.
+    // Where the reader finds them: the window's last child, a status bar holding the notices;
+    // none of it is drawn. Each line has a notice of its own until the turn comes round, so a
+    // reader that asks late still hears the line it was told of.
     QAccessibleInterface* bar = window()->child(window()->childCount() - 1);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::StatusBar);
     EXPECT_TRUE(bar->state().invisible);
     EXPECT_EQ(bar->parent()->object(), window()->object());
     EXPECT_EQ(window()->indexOfChild(bar), window()->childCount() - 1);
-    ASSERT_EQ(bar->childCount(), 1);
-    QAccessibleInterface* notice = bar->child(0);
-    EXPECT_EQ(notice->role(), QAccessible::Notification);
-    EXPECT_TRUE(notice->state().invisible);
-    EXPECT_EQ(notice->text(QAccessible::Name), "Sortieren beendet");
-    EXPECT_EQ(notice->parent()->object(), bar->object());
-    // A reader's cache forgets the old name before the notice shows.
-    std::vector<QAccessible::Event> events;
-    for (const auto& heard : ear.heard)
-        if (heard.object == notice->object())
-            events.push_back(heard.type);
-    EXPECT_EQ(events,
-              (std::vector<QAccessible::Event>{QAccessible::NameChanged, QAccessible::ObjectShow,
-                                               QAccessible::NameChanged, QAccessible::ObjectShow,
-                                               QAccessible::NameChanged, QAccessible::ObjectShow}));
+    ASSERT_GE(bar->childCount(), 3);
+    std::vector<QString> names;
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* notice = bar->child(i);
+        EXPECT_EQ(notice->role(), QAccessible::Notification);
+        EXPECT_TRUE(notice->state().invisible);
+        EXPECT_EQ(notice->parent()->object(), bar->object());
+        EXPECT_EQ(bar->indexOfChild(notice), i);
+        names.push_back(notice->text(QAccessible::Name));
+        // A reader's cache forgets the old name before the notice shows.
+        std::vector<QAccessible::Event> events;
+        for (const auto& heard : ear.heard)
+            if (heard.object == notice->object())
+                events.push_back(heard.type);
+        EXPECT_EQ(events, (std::vector<QAccessible::Event>{QAccessible::NameChanged,
+                                                           QAccessible::ObjectShow}));
+    }
+    EXPECT_EQ(names, said());
 }
 
 TEST_F(Announcements, AHiddenWindowSaysNothing) {

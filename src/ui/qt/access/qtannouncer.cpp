@@ -10,7 +10,7 @@ namespace {
 
 const char* const kAnnouncerName = "zr-announcer";
 
-// The status bar: invisible, its one child the notification.
+// The status bar: invisible, its children the notifications.
 class AnnouncerAccessible : public QAccessibleObject {
 public:
     explicit AnnouncerAccessible(QtAnnouncer* announcer) : QAccessibleObject(announcer) {}
@@ -18,12 +18,14 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(announcer()->window());
     }
-    int childCount() const override { return 1; }
+    int childCount() const override { return QtAnnouncer::kNotices; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(announcer()->notice()) : nullptr;
+        if (index < 0 || index >= QtAnnouncer::kNotices)
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(announcer()->notice(index));
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == announcer()->notice() ? 0 : -1;
+        return child ? announcer()->indexOf(child->object()) : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text) const override { return {}; }
@@ -39,11 +41,11 @@ private:
     QtAnnouncer* announcer() const { return static_cast<QtAnnouncer*>(object()); }
 };
 
-// The notification: its name is the line to say.
+// A notification: its name is the line it says.
 class NoticeAccessible : public QAccessibleObject {
 public:
     NoticeAccessible(QObject* notice, QtAnnouncer* announcer)
-        : QAccessibleObject(notice), announcer_(announcer) {}
+        : QAccessibleObject(notice), announcer_(announcer), index_(announcer->indexOf(notice)) {}
 
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(announcer_);
@@ -53,7 +55,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? announcer_->line() : QString();
+        return kind == QAccessible::Name ? announcer_->line(index_) : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
@@ -65,14 +67,23 @@ public:
 
 private:
     QtAnnouncer* announcer_;
+    int index_;
 };
 
 } // namespace
 
 QtAnnouncer::QtAnnouncer(QWidget* window) : QObject(window) {
     setObjectName(QString::fromLatin1(kAnnouncerName));
-    // A member, and a child so that it is found from the window down.
-    notice_.setParent(this);
+    // Members, and children so that they are found from the window down.
+    for (QObject& notice : notices_)
+        notice.setParent(this);
+}
+
+int QtAnnouncer::indexOf(const QObject* object) const {
+    for (int i = 0; i < kNotices; ++i)
+        if (object == &notices_[i])
+            return i;
+    return -1;
 }
 
 QtAnnouncer& QtAnnouncer::of(QWidget* window) {
@@ -101,8 +112,10 @@ void QtAnnouncer::say(const QString& line) {
     if (line.isEmpty() || !window()->isVisible() || !window()->isActiveWindow() ||
         !QAccessible::isActive())
         return;
-    line_ = line;
-    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(&notice_);
+    const int index = next_;
+    next_ = (next_ + 1) % kNotices;
+    lines_[index] = line;
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(&notices_[index]);
     if (!notice)
         return;
     // A reader's cache of the name goes with the change; the showing makes it speak.
@@ -116,7 +129,7 @@ QAccessibleInterface* announcerInterfaceFor(QObject* object) {
     if (auto* announcer = dynamic_cast<QtAnnouncer*>(object))
         return new AnnouncerAccessible(announcer);
     if (auto* announcer = dynamic_cast<QtAnnouncer*>(object ? object->parent() : nullptr);
-        announcer && object == announcer->notice())
+        announcer && announcer->indexOf(object) >= 0)
         return new NoticeAccessible(object, announcer);
     return nullptr;
 }

@@ -85,10 +85,6 @@ void QtControlPeer::update(Property property) {
     case Property::Caption:
         updateContent(property);
         showAccessibleText();
-        // A button that names what its next press does (the pause button) says its new name:
-        // Qt tells a screen reader only that the name changed, not what it now is.
-        if (control_.kind() == Kind::CommandButton)
-            announce(widget_, widget_->accessibleName());
         break;
     case Property::AccessibleName:
     case Property::AccessibleDescription:
