@@ -3,6 +3,7 @@
 #include "measuredplatform.h"
 #include "process.h"
 #include "report.h"
+#include "screenreader_bench.h"
 #include "sorttiming.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
@@ -137,10 +138,16 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
         runs.resize(1);
     double worstRatio = 1, worstCpu = 0;
     SortTiming all; // the steps of every sort, for the share that missed its tick
+    // A screen reader asks its questions all through the sorts, where its bus is there.
+    ScreenReaderQuestions reader;
+    std::vector<double> answers;
     for (const Run& run : runs) {
         std::fprintf(stderr, "bench: sorting %d cells, %s\n", run.cells, nameOf(run.mode));
         newRow(form, run.cells, run.mode);
+        reader.start();
         const SortTiming timing = sortTheRow(platform, form);
+        const std::vector<double> taken = reader.stop();
+        answers.insert(answers.end(), taken.begin(), taken.end());
         if (timing.steps == 0) {
             std::fprintf(stderr, "bench: the sort did not run\n");
             std::exit(1);
@@ -161,6 +168,14 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     report.line(format("processor, share of one core: running %.2f %% (worst sort), paused "
                        "%.2f %%, idle %.2f %% (3 s each)",
                        worstCpu, paused, idle));
+    if (reader.asking())
+        report.line(
+            format("a screen reader's question during the sorts answered in %.2f ms "
+                   "(median of %zu, the slowest %.2f ms)",
+                   median(answers), answers.size(),
+                   answers.empty() ? 0.0 : *std::max_element(answers.begin(), answers.end())));
+    else
+        report.line("no accessibility bus: the sorts ran without a screen reader's questions");
     report.line(format("start-up, main to the sorting window shown: %.0f ms", startupMs));
     report.line(format("peak resident memory: %.1f MB after start-up, %.1f MB after the sorts",
                        startupMb, sortedMb));
@@ -172,6 +187,8 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     report.figure("idle_cpu_pct", idle, 2);
     report.figure("startup_ms", startupMs, 0);
     report.figure("rss_mb", sortedMb, 1);
+    if (reader.asking())
+        report.figure("a11y_reply_ms", median(answers), 2);
 }
 
 } // namespace bench
