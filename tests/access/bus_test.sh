@@ -4,7 +4,8 @@
 # bus_tree.py reading its tree and listening to it. Every process started here ends with it.
 # With orca, the real screen reader runs there too, with a home of its own, speaking through
 # speech-dispatcher and espeak-ng into a sound output that plays nothing, and
-# orca_session.py drives the program by keys and reads what Orca said.
+# orca_session.py drives the program by keys and reads in the speech server's log what Orca
+# said.
 #   bus_test.sh PROGRAM [check|dump|orca]
 set -euo pipefail
 
@@ -141,7 +142,7 @@ if [ "$mode" = orca ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   echo "default_driver=null" >"$HOME/.libao"
   cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-LogLevel 3
+LogLevel 5
 LogDir "$work/speech"
 AudioOutputMethod "libao"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
@@ -162,8 +163,9 @@ CONF
   chmod +x "$work/bin/pgrep"
   PATH="$work/bin:$PATH" orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
   started+=($!)
+  # Up once it has said so.
   for _ in $(seq 200); do
-    grep -aq "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break
+    grep -aq "New buf is now" "$work/speech/speech-dispatcher.log" 2>/dev/null && break
     sleep 0.1
   done
   # The reader turns the program's accessibility on, as on a learner's desktop.
@@ -177,7 +179,8 @@ started+=("$program_pid")
 
 status=0
 if [ "$mode" = orca ]; then
-  timeout 300 /usr/bin/python3 "$here/orca_session.py" "$program_pid" "$work/orca.log" || status=$?
+  timeout 300 /usr/bin/python3 "$here/orca_session.py" "$program_pid" \
+    "$work/speech/speech-dispatcher.log" || status=$?
 else
   timeout 90 /usr/bin/python3 "$here/bus_tree.py" "$mode" "$program_pid" || status=$?
 fi

@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 """Drives the running program by keys, as a blind learner does with Orca, and reads what
-Orca said in its debug log (the lines it hands to speech).
+Orca said in speech-dispatcher's log (the texts Orca hands to speech).
 
-orca_session.py PID ORCA_LOG: in the count prompt moves by words to its end and back, then
+orca_session.py PID SPEECH_LOG: in the count prompt moves by words to its end and back, then
 answers 6; goes round the sorting window with Tab; steps through the first pass with F8;
 lets the sort go on at "schnell" and presses Alt+W ten times in it; waits for its end and
-presses "Ende". Fails on a control whose name was not said on Tab, an explanation of the
+has the reader press "Ende". Fails on a control whose name was not said on Tab, an explanation of the
 stepped pass not said, a sort whose end was not said, an Alt+W that did not pause or gave the
 keyboard to the menu bar, and a program that stopped answering.
 """
 
+import html
 import re
 import subprocess
 import sys
@@ -35,14 +36,18 @@ def fail(message):
 
 
 def heard():
-    """Everything Orca has said so far, in order, as (seconds since Orca's log began, text)."""
+    """Everything Orca has had spoken so far, in order, as (seconds of the day, text): the
+    texts it handed to speech-dispatcher, as the server's log records them."""
     with open(log_path, encoding="utf-8", errors="replace") as log:
         text = log.read()
     said = []
-    for match in re.finditer(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{", text,
-                             re.M | re.S):
-        hours, minutes, seconds, line = match.groups()
-        said.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), line))
+    for match in re.finditer(
+            r"^\[\w+ \w+ +\d+ (\d\d):(\d\d):(\d\d) \d+ : (\d+)\] speechd: +New buf is now: \|(.*)\|$",
+            text, re.M):
+        hours, minutes, seconds, micro, line = match.groups()
+        spoken = html.unescape(re.sub(r"<[^>]*>", "", line))
+        at = int(hours) * 3600 + int(minutes) * 60 + int(seconds) + int(micro) / 1e6
+        said.append((at, spoken))
     return said
 
 
@@ -189,7 +194,8 @@ def main():
     for _ in range(8):
         key("Tab")
         time.sleep(0.7)
-    time.sleep(0.5)
+    wait_until("the round's last control said",
+               lambda: any(TAB_ROUND[-1] in line for line in said_since(mark)), 10)
     expect_in_order(said_since(mark), TAB_ROUND, "on Tab")
 
     # The first pass step by step.
@@ -239,7 +245,17 @@ def main():
               (len(explanations), explanations[-1][0] - explanations[0][0]))
     print_heard()
 
-    key("e", hold="alt")
+    # Ended through the reader, once every key has come back from it: Qt keeps a copy of each
+    # key it hands to the reader until the reader answers, and one still out when the program
+    # ends is never freed.
+    time.sleep(1)
+    ende = find(sorting, "push button", "Ende")
+    action = ende.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press"):
+            action.doAction(i)
+            return
+    fail('"Ende" cannot be pressed')
 
 
 if __name__ == "__main__":
