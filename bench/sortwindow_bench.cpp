@@ -3,6 +3,7 @@
 #include "measuredplatform.h"
 #include "process.h"
 #include "report.h"
+#include "screenreader_bench.h"
 #include "sorttiming.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "stepback_bench.h"
@@ -146,12 +147,18 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     }
     double worstRatio = 1, worstCpu = 0;
     SortTiming all; // the steps of every sort, for the share that missed its tick
+    // A screen reader asks its questions all through the sorts, where its bus is there.
+    ScreenReaderQuestions reader;
+    std::vector<double> answers;
     auto sortEach = [&](const std::vector<Run>& those, double& ratio, double& cpu) {
         for (const Run& run : those) {
             std::fprintf(stderr, "bench: sorting %d cells, %s, at %d %%\n", run.cells,
                          nameOf(run.mode), platform.viewPercent());
             newRow(form, run.cells, run.mode);
+            reader.start();
             const SortTiming timing = sortTheRow(platform, form);
+            const std::vector<double> taken = reader.stop();
+            answers.insert(answers.end(), taken.begin(), taken.end());
             if (timing.steps == 0) {
                 std::fprintf(stderr, "bench: the sort did not run\n");
                 std::exit(1);
@@ -198,6 +205,14 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     report.line(format("step back (Shift+F8) over the last %d pause points of %d cells, "
                        "descending: worst %.1f ms, median %.1f ms",
                        stepBack.steps, stepBackCells, stepBack.worstMs, stepBack.medianMs));
+    if (reader.asking())
+        report.line(
+            format("a screen reader's question during the sorts answered in %.2f ms "
+                   "(median of %zu, the slowest %.2f ms)",
+                   median(answers), answers.size(),
+                   answers.empty() ? 0.0 : *std::max_element(answers.begin(), answers.end())));
+    else
+        report.line("no accessibility bus: the sorts ran without a screen reader's questions");
     report.line(format("start-up, main to the sorting window shown: %.0f ms", startupMs));
     report.line(format("peak resident memory: %.1f MB after start-up, %.1f MB after the sorts",
                        startupMb, sortedMb));
@@ -212,6 +227,8 @@ void measureSortWindow(MeasuredPlatform& platform, frmZahlenreigen& form, Report
     report.figure("startup_ms", startupMs, 0);
     report.figure("step_back_ms", stepBack.worstMs, 1);
     report.figure("rss_mb", sortedMb, 1);
+    if (reader.asking())
+        report.figure("a11y_reply_ms", median(answers), 2);
 }
 
 } // namespace bench

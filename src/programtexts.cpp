@@ -16,6 +16,7 @@ ui::HelpViewerTexts helpViewer() {
         .topicListLabel = "&Themen:",
         .topicListName = "Themen",
         .helpTextName = "Hilfetext",
+        .linkSpoken = "Verweis",
 
         .contentsHeading = "Inhaltsverzeichnis",
         .contentsFirstOnly = "Alle %1 Themen stehen links in der Liste, hier die ersten %2:",

@@ -25,6 +25,9 @@ void frmGrafisch::SortierenBeginnen(const ui::CommandButton& knopf) {
 void frmGrafisch::SortierenBeenden() {
     BalkenBeschreiben();
     ZaehlerZeigen();
+    // A listener hears the run's end with its counts; the bars move too fast for more.
+    picAnzeige.announce(verfahren_ + " beendet, " +
+                        modZahlenreigen::Zaehlerstand(vergleiche_, vertauschungen_));
     cmdNeu.setEnabled(true);
     cmdOk.setEnabled(true);
     cmdAlteWerte.setEnabled(true);

@@ -69,6 +69,7 @@ void frmZahlenreigen::SortierenNormal() {
     }
     EndeMarkieren(true);
     lblInfo.setCaption("Sortieren beendet");
+    lblInfo.announce("Sortieren beendet");
     Freigeben();
 }
 
@@ -99,6 +100,7 @@ void frmZahlenreigen::SortierenOptimiert() {
     } while (getauscht);
     EndeMarkieren(false);
     lblInfo.setCaption("Sortieren beendet");
+    lblInfo.announce("Sortieren beendet");
     lblTausch.setCaption("");
     Freigeben();
 }

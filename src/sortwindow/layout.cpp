@@ -64,6 +64,8 @@ void frmZahlenreigen::layOutControls() {
     cmdEnde.place(4620, 1740, 855, 315);
 
     rahmenlos(Frame1, "Frame1");
+    // The option groups are named for a screen reader, which says the name on entering one.
+    Frame1.setAccessibleName("Modus");
     Frame1.place(1080, 0, 975, 495);
     optNormal.setCaption("normal");
     optNormal.place(0, 0, 915, 255);
@@ -71,6 +73,7 @@ void frmZahlenreigen::layOutControls() {
     optOptimiert.place(0, 240, 915, 255);
 
     rahmenlos(fraEingabe, "Frame1");
+    fraEingabe.setAccessibleName("Daten");
     fraEingabe.place(1320, 540, 2175, 435);
     fraEingabe.setVisible(false);
     optZufall.setCaption("Zufallszahlen");
@@ -81,6 +84,7 @@ void frmZahlenreigen::layOutControls() {
     cmdOk.place(1440, 60, 615, 315);
 
     rahmenlos(Frame2, "Frame2");
+    Frame2.setAccessibleName("Geschwindigkeit");
     Frame2.place(0, 0, 1035, 495);
     optkurz.setCaption("schnell");
     optkurz.place(0, 0, 915, 195);

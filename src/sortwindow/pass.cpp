@@ -61,10 +61,14 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
             lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + lblEl(i).caption() +
                                " liegt hinter " + lblEl(i + 1).caption() + ui::kLineBreak +
                                "also: Tausch!");
+            // Heard once the decision stands: the whole comparison in one short line.
+            lblInfo.announce(lblEl(i).caption() + " hinter " + lblEl(i + 1).caption() + ", Tausch");
         } else {
             lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + lblEl(i).caption() +
                                " liegt vor " + lblEl(i + 1).caption() + ui::kLineBreak +
                                "Tausch nicht notwendig");
+            lblInfo.announce(lblEl(i).caption() + " vor " + lblEl(i + 1).caption() +
+                             ", kein Tausch");
             Yield();
             WarteEinheiten(30);
         }

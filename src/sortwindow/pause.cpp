@@ -9,6 +9,8 @@ void frmZahlenreigen::cmdPause_Click() {
         cmdPause.setCaption("&Weiter");
     else
         cmdPause.setCaption("&Warten");
+    // Heard whatever has the keyboard: a screen reader is told only that a name changed.
+    cmdPause.announce(Pause ? "Weiter" : "Warten");
 }
 
 // Only an event clears Pause or asks for a step, so a halted animation waits for one without

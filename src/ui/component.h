@@ -54,6 +54,14 @@ public:
     virtual const std::string* shownCaption() const { return nullptr; }
     // Whether an "&" in that caption marks an Alt letter, or stands as it is.
     virtual bool captionMarksAltLetter() const { return true; }
+    // Has a screen reader say a line at once, whatever has the keyboard: what the window would
+    // have a listener hear of what it shows now, in as few words as its meaning allows. Each
+    // call is said, also the same line again.
+    const std::string& announcement() const { return announcement_; }
+    void announce(std::string line) {
+        announcement_ = std::move(line);
+        changed(Property::Announcement);
+    }
 
     ComponentPeer* peer() const { return peer_.get(); }
     void attachPeer(std::unique_ptr<ComponentPeer> peer) { peer_ = std::move(peer); }
@@ -83,6 +91,7 @@ private:
     int index_ = -1;
     std::string accessibleName_;
     std::string accessibleDescription_;
+    std::string announcement_;
     std::unique_ptr<ComponentPeer> peer_;
 };
 

@@ -29,6 +29,10 @@ int learnerEventDepth() {
 void deliverLearnerEvent(const std::function<void()>& action) {
     if (platform().ended())
         return;
+    if (platform().asleep()) {
+        platform().holdUntilYield([action] { deliverLearnerEvent(action); });
+        return;
+    }
     OpenEvent event;
     try {
         action();

@@ -28,14 +28,26 @@ void Platform::throwIfEnded() const {
         throw ProgramEnded{};
 }
 
+void Platform::runHeldActions() {
+    // Each runs as the learner event it is; one that ends the program leaves the rest unrun.
+    std::vector<std::function<void()>> due;
+    due.swap(held_);
+    for (const auto& action : due) {
+        throwIfEnded();
+        action();
+    }
+}
+
 void Platform::yield() {
     throwIfEnded();
+    runHeldActions();
     deliverPendingEvents();
     throwIfEnded();
 }
 
 void Platform::waitForEvents() {
     throwIfEnded();
+    runHeldActions();
     waitAndDeliverEvents();
     throwIfEnded();
 }
@@ -46,6 +58,11 @@ void Platform::sleep(std::uint32_t milliseconds) {
         milliseconds == 0
             ? now
             : firstTickAtOrAfter(now + static_cast<std::int64_t>(milliseconds) * 1'000'000);
+    asleep_ = true;
+    struct Awake {
+        bool& asleep;
+        ~Awake() { asleep = false; }
+    } awake{asleep_};
     suspendUntil(wake, milliseconds);
 }
 

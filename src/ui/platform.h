@@ -58,6 +58,11 @@ public:
     // motion lasts a whole tick and the beat does not depend on how long a repaint takes.
     // Zero returns at once.
     void sleep(std::uint32_t milliseconds);
+    // Whether the thread is inside a sleep. A platform may answer a screen reader's questions
+    // meanwhile; a learner's action that arrives with them waits for the next yield, as a
+    // click arriving then would.
+    bool asleep() const { return asleep_; }
+    void holdUntilYield(std::function<void()> action) { held_.push_back(std::move(action)); }
 
     virtual float twipsPerPixelX() const = 0;
     virtual float twipsPerPixelY() const = 0;
@@ -134,10 +139,13 @@ protected:
 
 private:
     void throwIfEnded() const;
+    void runHeldActions();
 
     std::string helpFile_;
     bool ended_ = false;
     int viewPercent_ = kNormalViewPercent;
+    bool asleep_ = false;
+    std::vector<std::function<void()>> held_;
 };
 
 // The platform the program runs on; one is installed before any window is made.

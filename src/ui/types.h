@@ -92,6 +92,7 @@ enum class Property {
     AccessibleDescription,
     Columns,
     Rows,
+    Announcement,
 };
 
 } // namespace ui

@@ -2,7 +2,11 @@
 # The real program on the accessibility bus, as a screen reader meets it: a private X server,
 # a private D-Bus session and its AT-SPI bus, the program with accessibility on, and
 # bus_tree.py reading its tree and listening to it. Every process started here ends with it.
-#   bus_test.sh PROGRAM [check|dump]
+# With orca, the real screen reader runs there too, with a home of its own, speaking through
+# speech-dispatcher and espeak-ng into a sound output that plays nothing, and
+# orca_session.py drives the program by keys and reads in the speech server's log what Orca
+# said.
+#   bus_test.sh PROGRAM [check|dump|orca]
 set -euo pipefail
 
 program=$1
@@ -19,13 +23,25 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   echo "SKIP: python3-pyatspi is not installed (scripts/install-dependencies)" >&2
   exit 77
 fi
+if [ "$mode" = orca ]; then
+  for needed in orca speech-dispatcher xdotool /usr/lib/speech-dispatcher-modules/sd_espeak-ng; do
+    if ! command -v "$needed" >/dev/null; then
+      echo "SKIP: $needed is not installed (scripts/install-dependencies)" >&2
+      exit 77
+    fi
+  done
+fi
 
 work=$(mktemp -d)
 started=()
 finish() {
   local status=$?
-  # The newest first: the program before the buses it talks to.
+  # The newest first: the program before the buses it talks to. What they started (the
+  # speech server's voice) goes with them.
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    for child in $(ps -o pid= --ppid "${started[i]}" 2>/dev/null); do
+      started+=("$child")
+    done
     kill "${started[i]}" 2>/dev/null || true
   done
   for pid in "${started[@]}"; do
@@ -117,16 +133,65 @@ done
 /usr/libexec/at-spi2-registryd &
 started+=($!)
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
+if [ "$mode" = orca ]; then
+  # A home of the reader's own: its settings as they come (speech on), the speech server's
+  # socket and configuration, and a sound output that plays nothing.
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+  export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$work/speech"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  echo "default_driver=null" >"$HOME/.libao"
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 5
+LogDir "$work/speech"
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "de"
+Timeout 0
+CONF
+  speech-dispatcher --run-single --timeout 0 >"$work/speech/server.log" 2>&1 &
+  started+=($!)
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+    sleep 0.1
+  done
+  # Orca gives way to any other Orca of the user, which it looks for with pgrep; this one
+  # looks only among the processes this script started.
+  mkdir -p "$work/bin"
+  printf '#!/bin/sh\nexec /usr/bin/pgrep -P %s "$@"\n' "$$" >"$work/bin/pgrep"
+  chmod +x "$work/bin/pgrep"
+  PATH="$work/bin:$PATH" orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+  started+=($!)
+  # Up once it has said so.
+  for _ in $(seq 200); do
+    grep -aq "New buf is now" "$work/speech/speech-dispatcher.log" 2>/dev/null && break
+    sleep 0.1
+  done
+  # The reader turns the program's accessibility on, as on a learner's desktop.
+  export QT_QPA_PLATFORM=xcb
+else
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
+fi
 "$program" 2>"$work/program.log" &
 program_pid=$!
 started+=("$program_pid")
 
 status=0
-timeout 90 /usr/bin/python3 "$here/bus_tree.py" "$mode" "$program_pid" || status=$?
+if [ "$mode" = orca ]; then
+  timeout 300 /usr/bin/python3 "$here/orca_session.py" "$program_pid" \
+    "$work/speech/speech-dispatcher.log" || status=$?
+else
+  timeout 90 /usr/bin/python3 "$here/bus_tree.py" "$mode" "$program_pid" || status=$?
+fi
 if [ "$status" -ne 0 ]; then
   echo "--- the program's error output:" >&2
   cat "$work/program.log" >&2
+  if [ "$mode" = orca ]; then
+    echo "--- Orca's own output:" >&2
+    tail -n 40 "$work/orca.out" >&2
+    cp "$work/orca.log" "${ZR_KEEP_ORCA_LOG:-/dev/null}" 2>/dev/null || true
+  fi
   exit "$status"
 fi
 

@@ -13,7 +13,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-SORTING_WINDOW = "Bubblesort (Demo)"
+# As a screen reader says them: without the brackets, and with a comma before the counts.
+SORTING_WINDOW = "Bubblesort Demo"
 GRAPH_WINDOW = "Bubblesort grafisch"
 CELLS = 6
 
@@ -86,7 +87,7 @@ def window(app, title):
     """The shown window of this title; a caption may carry the counts of a sort behind it."""
     for node in children(app):
         if node is not None and showing(node) and (
-            node.name == title or node.name.startswith(title + " \u2013 ")
+            node.name == title or node.name.startswith(title + ", ")
         ):
             return node
     return None

@@ -5,6 +5,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
         QString text;
     };
 
-    Ear() {
+    // `also` sees each event as it is sent, while what it tells of is still there to ask.
+    explicit Ear(std::function<void(QAccessibleEvent*)> also = nullptr) : also_(std::move(also)) {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         current() = this;
         previous_ = QAccessible::installUpdateHandler(hear);
@@ -66,8 +68,11 @@ private:
         else if (event->type() == QAccessible::TextUpdated)
             text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
         ear->heard.push_back({event->type(), event->object(), text});
+        if (ear->also_)
+            ear->also_(event);
     }
 
+    std::function<void(QAccessibleEvent*)> also_;
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 

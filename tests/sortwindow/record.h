@@ -22,7 +22,8 @@ public:
         platform.onWrite([this](const ui::Component& component, ui::Property property) {
             // What a screen reader is told has tests of its own; the record is what is drawn.
             if (property == ui::Property::AccessibleName ||
-                property == ui::Property::AccessibleDescription)
+                property == ui::Property::AccessibleDescription ||
+                property == ui::Property::Announcement)
                 return;
             entries.push_back(entryFor(component, property));
         });

@@ -68,4 +68,41 @@ TEST_F(ScreenReaderTexts, EachPassSaysWhichCellsAreSortedAndNewDataForgetIt) {
     EXPECT_EQ(descriptionsOf(*form), std::vector<std::string>(6, ""));
 }
 
+// What a listener hears during a sort: one short line for each comparison, once its decision
+// stands (the explanation then shows it whole), and the end of the sort.
+TEST_F(ScreenReaderTexts, EachComparisonIsHeardInOneLineOnceItsDecisionStands) {
+    start("6");
+    setRow(*form, {"54321", "12345", "22222", "33333", "44444", "55555"});
+    std::vector<std::string> heard;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (property != ui::Property::Announcement)
+            return;
+        ASSERT_EQ(&component, &form->lblInfo);
+        // Said when the panel shows the decision, or the end.
+        const std::string& panel = form->lblInfo.caption();
+        EXPECT_TRUE(panel.find("Tausch") != std::string::npos || panel == "Sortieren beendet")
+            << panel;
+        heard.push_back(form->lblInfo.announcement());
+    });
+    click(form->cmdSort);
+    platform.onWrite(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "54321 hinter 12345, Tausch", "54321 hinter 22222, Tausch",
+                         "54321 hinter 33333, Tausch", "54321 hinter 44444, Tausch",
+                         "54321 vor 55555, kein Tausch", "12345 vor 22222, kein Tausch",
+                         "22222 vor 33333, kein Tausch", "33333 vor 44444, kein Tausch",
+                         "44444 vor 54321, kein Tausch", "12345 vor 22222, kein Tausch",
+                         "22222 vor 33333, kein Tausch", "33333 vor 44444, kein Tausch",
+                         "12345 vor 22222, kein Tausch", "22222 vor 33333, kein Tausch",
+                         "12345 vor 22222, kein Tausch", "Sortieren beendet"}));
+}
+
+TEST_F(ScreenReaderTexts, TheOptimisedSortEndsHeardToo) {
+    start("6");
+    click(form->optOptimiert);
+    setRow(*form, {"11111", "22222", "33333", "44444", "55555", "66666"});
+    click(form->cmdSort);
+    EXPECT_EQ(form->lblInfo.announcement(), "Sortieren beendet");
+}
+
 } // namespace

@@ -3,6 +3,9 @@
 #include "ui/accessible.h"
 #include "ui/component.h"
 #include "ui/control.h"
+#include "ui/qt/access/qtannouncer.h"
+#include "ui/qt/access/qtspeakable.h"
+#include "ui/qt/access/qttextaccess.h"
 #include "ui/qt/peers/qtcontrolpeer.h"
 #include "ui/qt/peers/qtsurface.h"
 #include "ui/qt/qttext.h"
@@ -26,7 +29,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && text.isEmpty())
-            text = toQString(spokenCaption(toStdString(button()->text())));
+            text = speakable(toQString(spokenCaption(toStdString(button()->text()))));
         return text;
     }
     QAccessible::State state() const override {
@@ -50,52 +53,32 @@ private:
     QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
 };
 
-// A label that offers its text, so that a screen reader hears the new text when it changes.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A window lists its controls as Qt does, and last its announcer, once it has one.
+class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text kind) const override {
         QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = shown();
-        else if (kind == QAccessible::Value)
-            text = shown();
-        return text;
+        return kind == QAccessible::Name ? speakable(text) : text;
     }
-
-    // QAccessibleTextInterface: a label has no caret and no selection.
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (announcer() ? 1 : 0);
     }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        const QString all = shown();
-        startOffset = qBound(0, startOffset, all.size());
-        endOffset = endOffset < 0 ? all.size() : qBound(startOffset, endOffset, all.size());
-        return all.mid(startOffset, endOffset - startOffset);
+    QAccessibleInterface* child(int index) const override {
+        const int own = QAccessibleWidget::childCount();
+        if (index == own && announcer())
+            return QAccessible::queryAccessibleInterface(announcer());
+        return QAccessibleWidget::child(index);
     }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return {};
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && announcer() && child->object() == announcer())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
     }
 
 private:
-    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
+    QtAnnouncer* announcer() const { return QtAnnouncer::existing(widget()); }
 };
 
 // A window's client area, a frame or a picture box: its controls in reading order, not in the
@@ -139,30 +122,44 @@ private:
             return list;
         for (const Control* control : content->readingOrder())
             if (QWidget* shown = widgetOf(*control))
-                if (shown->parentWidget() == widget())
+                if (shown->parentWidget() == widget() && !twinOfOneListed(shown, list))
                     list.append(shown);
         return list;
+    }
+
+    // A text drawn twice, the second a shade beside the first as the credit line is, is read
+    // once: a label over another of the same name and text.
+    static bool twinOfOneListed(const QWidget* shown, const QList<QWidget*>& listed) {
+        const auto* label = qobject_cast<const QLabel*>(shown);
+        if (!label)
+            return false;
+        for (const QWidget* other : listed) {
+            const auto* twin = qobject_cast<const QLabel*>(other);
+            if (twin && twin->text() == label->text() &&
+                twin->accessibleName() == label->accessibleName() &&
+                twin->geometry().intersects(label->geometry()))
+                return true;
+        }
+        return false;
     }
 };
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (QAccessibleInterface* text = textInterfaceFor(className, object))
+        return text;
     if (className == QLatin1String("QRadioButton")) {
         auto* button = qobject_cast<QRadioButton*>(object);
         if (button && !button->autoExclusive())
             return new OptionAccessible(button);
-    } else if (className == QLatin1String("QLabel")) {
-        // A label that names another widget keeps Qt's own interface, with its relations.
-        // So does one that is a window of its own, a tool tip.
-        auto* label = qobject_cast<QLabel*>(object);
-        if (label && !label->buddy() && !label->isWindow())
-            return new LabelAccessible(label);
     } else if (className == QLatin1String("QWidget")) {
         if (auto* surface = dynamic_cast<Surface*>(object))
             return new SurfaceAccessible(surface);
         // A plain widget as a window of its own is one, not a filler.
         auto* widget = qobject_cast<QWidget*>(object);
         if (widget && widget->isWindow())
-            return new QAccessibleWidget(widget, QAccessible::Window);
+            return new WindowAccessible(widget);
+    } else if (className == QLatin1String("QObject")) {
+        return announcerInterfaceFor(object);
     }
     return nullptr;
 }
@@ -193,6 +190,16 @@ void reportTextChange(QWidget* widget, const QString& before, const QString& aft
         QAccessibleTextUpdateEvent event(widget, 0, before, after);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+} // namespace ui
+
+namespace ui {
+
+void announce(QWidget* from, const QString& line) {
+    if (!from || !QAccessible::isActive())
+        return;
+    QtAnnouncer::of(from->window()).say(speakable(line));
 }
 
 } // namespace ui

@@ -107,6 +107,17 @@ QVariant HelpBrowser::loadResource(int, const QUrl&) {
 
 QtHelpViewer::QtHelpViewer(HelpViewerTexts texts) : texts_(std::move(texts)) {}
 
+bool HelpBrowser::focusNextPrevChild(bool next) {
+    const QTextCursor before = textCursor();
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    // Tab went to the next link within the text: a screen reader hears which.
+    const QTextCursor cursor = textCursor();
+    if (hasFocus() && cursor.hasSelection() && cursor != before)
+        announce(this, cursor.selectedText() + QLatin1Char(' ') + linkSpoken);
+    return true;
+}
+
 QtHelpViewer::~QtHelpViewer() {
     delete window_;
 }
@@ -152,9 +163,13 @@ void QtHelpViewer::makeWindow() {
     sideLayout->addWidget(topicList_, 1);
 
     browser_ = new HelpBrowser(window_);
+    browser_->linkSpoken = toQString(texts_.linkSpoken);
     browser_->setDocument(new HelpTextDocument(browser_));
     browser_->setAccessibleName(toQString(texts_.helpTextName));
     browser_->setOpenLinks(false);
+    // A caret, so that a screen reader reads the text line by line and all through; Tab goes
+    // from link to link.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     browser_->setOpenExternalLinks(false);
 
     auto* splitter = new QSplitter(window_);
@@ -333,12 +348,14 @@ void QtHelpViewer::showStatus(const QString& message) {
     status_->setAccessibleDescription(message);
     // A screen reader hears the viewer's messages as they come, as it hears the explanations.
     reportTextChange(status_, before, message);
+    announce(status_, message);
 }
 
 void QtHelpViewer::showMessage(const QString& message) {
     const QString before = browser_->toPlainText();
     browser_->setPlainText(message);
     reportTextChange(browser_, before, message);
+    announce(browser_, message);
     window_->setWindowTitle(toQString(texts_.title));
 }
 

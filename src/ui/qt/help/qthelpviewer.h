@@ -23,6 +23,12 @@ class HelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int type, const QUrl& name) override;
+
+    // What a screen reader hears after a link's text when Tab selects the link.
+    QString linkSpoken;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 };
 
 // One window for the manual, made on the first call and reused: a topic, or the list of all

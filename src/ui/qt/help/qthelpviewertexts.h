@@ -22,6 +22,8 @@ struct HelpViewerTexts {
     std::string topicListLabel;
     std::string topicListName;
     std::string helpTextName;
+    // Said after a link's text when Tab selects the link.
+    std::string linkSpoken;
 
     // The contents page: its heading, and the line above its links when they are not all (%1
     // topics in all, %2 linked).

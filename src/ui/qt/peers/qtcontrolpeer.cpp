@@ -4,6 +4,8 @@
 #include "ui/control.h"
 #include "ui/events.h"
 #include "ui/form.h"
+#include "ui/qt/access/qtaccessible.h"
+#include "ui/qt/access/qtspeakable.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
 #include "ui/qt/peers/qtfocushook.h"
 #include "ui/qt/qtlook.h"
@@ -100,6 +102,9 @@ void QtControlPeer::update(Property property) {
     case Property::AccessibleDescription:
         showAccessibleText();
         break;
+    case Property::Announcement:
+        announce(widget_, toQString(control_.announcement()));
+        break;
     case Property::ZOrder:
         if (QtContainerPeer* container = containerPeerOf(control_.parent()))
             container->restack(control_.parent());
@@ -112,10 +117,10 @@ void QtControlPeer::update(Property property) {
 
 void QtControlPeer::showAccessibleText() {
     // Qt sends the change to the bus itself, when there is one.
-    const QString name = toQString(spokenName(control_));
+    const QString name = speakable(toQString(spokenName(control_)));
     if (widget_->accessibleName() != name)
         widget_->setAccessibleName(name);
-    const QString description = toQString(spokenDescription(control_));
+    const QString description = speakable(toQString(spokenDescription(control_)));
     if (widget_->accessibleDescription() != description)
         widget_->setAccessibleDescription(description);
 }

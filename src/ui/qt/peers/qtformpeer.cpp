@@ -4,6 +4,7 @@
 #include "ui/form.h"
 #include "ui/menuentry.h"
 #include "ui/qt/peers/qtcontrolpeer.h"
+#include "ui/qt/peers/qtmenubar.h"
 #include "ui/qt/peers/qtsurface.h"
 #include "ui/qt/qttext.h"
 
@@ -90,7 +91,7 @@ QtFormPeer::QtFormPeer(Form& form, const TwipsScale& scale) : form_(form), scale
     window->setWindowTitle(toQString(form.caption()));
     window->onCloseBox = [&form] { deliverLearnerEvent([&form] { form.learnerClose(); }); };
     window->onMoved = [this] { followTheWindow(); };
-    menuBar_ = new QMenuBar(window);
+    menuBar_ = new QtMenuBar(window);
     // The bar belongs to the window, whatever the desktop does with menus.
     menuBar_->setNativeMenuBar(false);
     menuBar_->hide();

@@ -143,7 +143,9 @@ void QtTextBoxPeer::learnerEdited(const QString& text) {
     QPointer<QObject> alive(connections());
     const int caret = characterPosition(text, widgetOf(widget()).cursorPosition());
     TextBox& box = box_;
-    deliverLearnerEvent([&box, &text, caret] { box.learnerEdit(toStdString(text), caret); });
+    // By value: an edit that comes while the program sleeps is handed on at the next yield.
+    deliverLearnerEvent(
+        [&box, typed = toStdString(text), caret] { box.learnerEdit(typed, caret); });
     // The model may have refused the edit.
     if (alive && widget() && showText())
         showSelection();

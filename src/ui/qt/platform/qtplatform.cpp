@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -163,13 +164,34 @@ std::int64_t QtPlatform::clockNanoseconds() const {
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+namespace {
+
+// To an absolute time: a sleep cut short by a signal resumes towards the same instant.
+void sleepUntil(std::int64_t instant) {
+    const timespec until{static_cast<std::time_t>(instant / 1'000'000'000),
+                         static_cast<long>(instant % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+} // namespace
+
 void QtPlatform::suspendUntil(std::int64_t wake, std::uint32_t milliseconds) {
     if (milliseconds == 0)
         return;
-    // To an absolute time: a sleep cut short by a signal resumes towards the same tick.
-    const timespec until{static_cast<std::time_t>(wake / 1'000'000'000),
-                         static_cast<long>(wake % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    if (!screenReader_.listening()) {
+        sleepUntil(wake);
+        return;
+    }
+    // A screen reader's questions are answered within a slice; the tick itself is slept to
+    // exactly, with nothing answered after it, so the beat stays the one without a reader.
+    constexpr std::int64_t kSliceNanoseconds = 2'000'000;
+    for (;;) {
+        const std::int64_t next = std::min(wake, clockNanoseconds() + kSliceNanoseconds);
+        sleepUntil(next);
+        if (next >= wake)
+            return;
+        screenReader_.answer();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/platform.h"
+#include "ui/qt/access/qtscreenreadercalls.h"
 #include "ui/qt/help/qthelpviewer.h"
 #include "ui/qt/output/qtsavefile.h"
 #include "ui/qt/peers/qtrenderer.h"
@@ -66,6 +67,7 @@ private:
     QtInputBox inputBox_;
     QtSaveDialog saveDialog_;
     QtSettings settings_;
+    QtScreenReaderCalls screenReader_;
 };
 
 } // namespace ui

@@ -1,0 +1,142 @@
+// What a screen reader hears at once, whatever has the keyboard: each line a window announces
+// is the name of an invisible notification in an invisible status bar of the window, and the
+// notification is shown anew for it; a hidden window says nothing. The pause button says its
+// new caption. Only the window the learner works in speaks.
+#include "access/heard.h"
+#include "qt/qttestsupport.h"
+#include "sortwindow/frmzahlenreigen.h"
+#include "ui/events.h"
+#include "ui/qt/access/qtspeakable.h"
+#include "ui/qt/peers/qtlookup.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QInputDialog>
+#include <vector>
+
+namespace {
+
+class Announcements : public zrtest::QtTest {
+protected:
+    void SetUp() override {
+        zrtest::whenPromptIsUp([](QInputDialog& prompt) {
+            prompt.setTextValue("6");
+            prompt.accept();
+        });
+        ui::deliverLearnerEvent([this] { form.show(); });
+        QApplication::processEvents();
+        ui::qtWidgetOf(form)->activateWindow();
+        QApplication::processEvents();
+        ear.heard.clear();
+        said_.clear();
+    }
+
+    // The lines heard: the name of each notification at the moment it was shown.
+    std::vector<QString> said() const { return said_; }
+
+    QAccessibleInterface* window() const {
+        return QAccessible::queryAccessibleInterface(ui::qtWidgetOf(form));
+    }
+
+    frmZahlenreigen form;
+    zrtest::Ear ear{[this](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ObjectShow && event->accessibleInterface() &&
+            event->accessibleInterface()->role() == QAccessible::Notification)
+            said_.push_back(event->accessibleInterface()->text(QAccessible::Name));
+    }};
+
+private:
+    std::vector<QString> said_;
+};
+
+TEST_F(Announcements, EachLineIsANotificationInAStatusBarOfTheWindowShownAnew) {
+    form.lblInfo.announce("84068 hinter 24101, Tausch");
+    form.lblInfo.announce("84068 hinter 24101, Tausch");
+    form.lblInfo.announce("Sortieren beendet");
+    EXPECT_EQ(said(), (std::vector<QString>{"84068 hinter 24101, Tausch",
+                                            "84068 hinter 24101, Tausch", "Sortieren beendet"}));
+
+    // Where the reader finds them: the window's last child, a status bar holding the notices;
+    // none of it is drawn. Each line has a notice of its own until the turn comes round, so a
+    // reader that asks late still hears the line it was told of.
+    QAccessibleInterface* bar = window()->child(window()->childCount() - 1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_TRUE(bar->state().invisible);
+    EXPECT_EQ(bar->parent()->object(), window()->object());
+    EXPECT_EQ(window()->indexOfChild(bar), window()->childCount() - 1);
+    ASSERT_GE(bar->childCount(), 3);
+    std::vector<QString> names;
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* notice = bar->child(i);
+        EXPECT_EQ(notice->role(), QAccessible::Notification);
+        EXPECT_TRUE(notice->state().invisible);
+        EXPECT_EQ(notice->parent()->object(), bar->object());
+        EXPECT_EQ(bar->indexOfChild(notice), i);
+        names.push_back(notice->text(QAccessible::Name));
+        // A reader's cache forgets the old name before the notice shows.
+        std::vector<QAccessible::Event> events;
+        for (const auto& heard : ear.heard)
+            if (heard.object == notice->object())
+                events.push_back(heard.type);
+        EXPECT_EQ(events, (std::vector<QAccessible::Event>{QAccessible::NameChanged,
+                                                           QAccessible::ObjectShow}));
+    }
+    EXPECT_EQ(names, said());
+}
+
+TEST_F(Announcements, AHiddenWindowSaysNothing) {
+    ui::deliverLearnerEvent([this] { form.hide(); });
+    form.lblInfo.announce("Sortieren beendet");
+    EXPECT_TRUE(said().empty());
+}
+
+TEST_F(Announcements, AWindowBehindAnotherSaysNothing) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(ui::qtWidgetOf(form)->isActiveWindow());
+    form.lblInfo.announce("Sortieren beendet");
+    EXPECT_TRUE(said().empty());
+}
+
+TEST_F(Announcements, ThePauseButtonSaysItsNewCaption) {
+    ui::deliverLearnerEvent([this] { form.cmdPause.learnerClick(); });
+    ui::deliverLearnerEvent([this] { form.cmdPause.learnerClick(); });
+    EXPECT_EQ(said(), (std::vector<QString>{"Weiter", "Warten"}));
+}
+
+TEST_F(Announcements, ALineIsSaidWithoutTheSignsAReaderWouldSpellOut) {
+    form.lblInfo.announce("5 Themen enthalten \u201ETausch\u201C.");
+    EXPECT_EQ(said(), std::vector<QString>{"5 Themen enthalten Tausch."});
+}
+
+struct Spoken {
+    const char* shown;
+    const char* said;
+};
+
+class SpokenTexts : public ::testing::TestWithParam<Spoken> {};
+
+TEST_P(SpokenTexts, KeepTheirWordsAndLoseTheirSigns) {
+    EXPECT_EQ(ui::speakable(QString::fromUtf8(GetParam().shown)),
+              QString::fromUtf8(GetParam().said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpokenTexts,
+    ::testing::Values(Spoken{"Bubblesort (Demo)", "Bubblesort Demo"},
+                      Spoken{"Bubblesort (Demo) \u2013 3 Vergleiche, 1 Vertauschung",
+                             "Bubblesort Demo, 3 Vergleiche, 1 Vertauschung"},
+                      Spoken{"Bubblesort grafisch \u2013 Alternative 1: 5 Vergleiche",
+                             "Bubblesort grafisch, Alternative 1, 5 Vergleiche"},
+                      Spoken{"Sortier-Modus", "Sortier Modus"},
+                      Spoken{"also: Tausch!", "also, Tausch!"}, Spoken{"Suchen:", "Suchen"},
+                      Spoken{"-5 und 7", "-5 und 7"},
+                      Spoken{"Zahlenreigen \u00A9 2005", "Zahlenreigen \u00A9 2005"},
+                      Spoken{"Kein Thema enth\u00E4lt \u201EZank\u201C.",
+                             "Kein Thema enth\u00E4lt Zank."}),
+    [](const ::testing::TestParamInfo<Spoken>& info) { return std::to_string(info.index); });
+
+} // namespace

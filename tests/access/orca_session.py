@@ -1,0 +1,262 @@
+#!/usr/bin/python3
+"""Drives the running program by keys, as a blind learner does with Orca, and reads what
+Orca said in speech-dispatcher's log (the texts Orca hands to speech).
+
+orca_session.py PID SPEECH_LOG: in the count prompt moves by words to its end and back, then
+answers 6; goes round the sorting window with Tab; steps through the first pass with F8;
+lets the sort go on at "schnell" and presses Alt+W ten times in it; waits for its end and
+has the reader press "Ende". Fails on a control whose name was not said on Tab, an explanation of the
+stepped pass not said, a sort whose end was not said, an Alt+W that did not pause or gave the
+keyboard to the menu bar, and a program that stopped answering.
+"""
+
+import html
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROMPT = "Festlegung"
+SORTING_WINDOW = "Bubblesort Demo"
+CELLS = 6
+# The sorting window's focus order from its first control on, and what Orca says of each.
+TAB_ROUND = ["Geschwindigkeit", "schnell", "Modus", "normal", "Ende", "Neue Daten",
+             "Sortieren", "Warten", "Rekursiv", "Grafische Demo"]
+
+started = time.monotonic()
+log_path = ""
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    print_heard()
+    sys.exit(1)
+
+
+def heard():
+    """Everything Orca has had spoken so far, in order, as (seconds of the day, text): the
+    texts it handed to speech-dispatcher, as the server's log records them."""
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        text = log.read()
+    said = []
+    for match in re.finditer(
+            r"^\[\w+ \w+ +\d+ (\d\d):(\d\d):(\d\d) \d+ : (\d+)\] speechd: +New buf is now: \|(.*)\|$",
+            text, re.M):
+        hours, minutes, seconds, micro, line = match.groups()
+        spoken = html.unescape(re.sub(r"<[^>]*>", "", line))
+        at = int(hours) * 3600 + int(minutes) * 60 + int(seconds) + int(micro) / 1e6
+        said.append((at, spoken))
+    return said
+
+
+def print_heard(since=0):
+    said = heard()
+    if not said:
+        return
+    first = said[0][0]
+    print("--- what Orca said:")
+    for at, line in said[since:]:
+        print("%8.2f s  %s" % (at - first, line.replace("\n", " ")))
+
+
+def wait_until(what, condition, seconds=20.0):
+    limit = time.monotonic() + seconds
+    while time.monotonic() < limit:
+        try:
+            if condition():
+                return
+        except Exception:  # the tree changes under the walk
+            pass
+        time.sleep(0.2)
+    fail("no " + what + " within %d s" % seconds)
+
+
+def said_since(mark):
+    return [line for _, line in heard()[mark:]]
+
+
+def key(*names, hold=None):
+    """Presses keys as a learner does: a modifier goes down first and comes up last."""
+    if hold:
+        subprocess.run(["xdotool", "keydown", hold], check=True)
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.05)
+    if hold:
+        subprocess.run(["xdotool", "keyup", hold], check=True)
+
+
+def children(node):
+    try:
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return []
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        if child is not None:
+            yield from walk(child)
+
+
+def application(pid):
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def window(app, title):
+    for node in children(app):
+        if node is not None and node.getState().contains(pyatspi.STATE_SHOWING) and (
+                node.name == title or node.name.startswith(title + ", ")):
+            return node
+    return None
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def answers(app):
+    """The program answers a question of the bus at once."""
+    begin = time.monotonic()
+    app.clear_cache()
+    _ = [node.name for node in children(app)]
+    return time.monotonic() - begin < 5
+
+
+def expect_in_order(lines, expected, what):
+    position = 0
+    for wanted in expected:
+        while position < len(lines) and wanted not in lines[position]:
+            position += 1
+        if position == len(lines):
+            fail("Orca did not say %r %s; it said %s" % (wanted, what, lines))
+        position += 1
+
+
+def stepped_pass(values):
+    """The explanations of the first pass over the row, as the window says them."""
+    row = list(values)
+    lines = []
+    for i in range(CELLS - 1):
+        left, right = row[i], row[i + 1]
+        if int(left) > int(right):
+            lines.append("%s hinter %s, Tausch" % (left, right))
+            row[i], row[i + 1] = right, left
+        else:
+            lines.append("%s vor %s, kein Tausch" % (left, right))
+    return lines
+
+
+def main():
+    global log_path
+    pid, log_path = int(sys.argv[1]), sys.argv[2]
+    app = None
+
+    def found():
+        nonlocal app
+        app = application(pid)
+        return app is not None
+    wait_until("program on the bus", found)
+
+    # The count prompt: its "12" by words, to the end and back; the program keeps answering.
+    wait_until('prompt "%s" said' % PROMPT, lambda: any(PROMPT in line for line in said_since(0)))
+    time.sleep(1)
+    mark = len(heard())
+    key("End")
+    key("Left", hold="ctrl")
+    time.sleep(0.6)
+    key("Right", hold="ctrl")
+    time.sleep(0.6)
+    key("Left", hold="ctrl")
+    time.sleep(1)
+    if not answers(app):
+        fail("the program does not answer after Ctrl+Left and Ctrl+Right in the prompt")
+    words = [line for line in said_since(mark) if line.strip() == "12"]
+    if len(words) < 2:
+        fail("the prompt's word was not said on Ctrl+Left and Ctrl+Right: %s" % said_since(mark))
+    key("ctrl+a")
+    key("6", "Return")
+    wait_until('window "%s"' % SORTING_WINDOW, lambda: window(app, SORTING_WINDOW))
+    sorting = window(app, SORTING_WINDOW)
+    time.sleep(2)
+
+    # Round the window with Tab.
+    mark = len(heard())
+    for _ in range(8):
+        key("Tab")
+        time.sleep(0.7)
+    wait_until("the round's last control said",
+               lambda: any(TAB_ROUND[-1] in line for line in said_since(mark)), 10)
+    expect_in_order(said_since(mark), TAB_ROUND, "on Tab")
+
+    # The first pass step by step.
+    values = []
+    for i in range(1, CELLS + 1):
+        cell = find(sorting, "label", "Zelle %d" % i)
+        cell.clear_cache()
+        values.append(cell.queryText().getText(0, -1))
+    expected = stepped_pass(values)
+    mark = len(heard())
+    for _ in range(30):
+        key("F8")
+        time.sleep(1.4)
+        lines = said_since(mark)
+        if all(any(wanted in line for line in lines) for wanted in expected):
+            break
+    expect_in_order(said_since(mark), expected, "in the stepped pass")
+    stepped = said_since(mark)
+
+    # On at "schnell", with Alt+W ten times in the middle of it.
+    mark = len(heard())
+    key("w", hold="alt")
+    pause = find(sorting, "push button", "Warten")
+    time.sleep(2)
+    for press in range(1, 11):
+        before = len(heard())
+        key("w", hold="alt")
+        time.sleep(1.0)
+        pause.clear_cache()
+        wanted = "Weiter" if press % 2 else "Warten"
+        if pause.name != wanted:
+            fail("Alt+W number %d left the pause button at %r" % (press, pause.name))
+        menu = [line for line in said_since(before) if line.startswith("Programm")]
+        if menu:
+            fail("Alt+W number %d gave the keyboard to the menu bar: %s" % (press, menu))
+    wait_until('"Sortieren beendet" said',
+               lambda: any("Sortieren beendet" in line for line in said_since(mark)), 150)
+    fast = heard()[mark:]
+    explanations = [(at, line) for at, line in fast if "Tausch" in line]
+    if not answers(app):
+        fail("the program does not answer at the end of the sort")
+
+    print("stepped pass: %d of %d explanations said" % (len(expected), len(expected)))
+    print("\n".join("  " + line for line in stepped if "Tausch" in line))
+    if explanations:
+        print("at schnell: %d explanations said in %.1f s" %
+              (len(explanations), explanations[-1][0] - explanations[0][0]))
+    print_heard()
+
+    # Ended through the reader, once every key has come back from it: Qt keeps a copy of each
+    # key it hands to the reader until the reader answers, and one still out when the program
+    # ends is never freed.
+    time.sleep(1)
+    ende = find(sorting, "push button", "Ende")
+    action = ende.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press"):
+            action.doAction(i)
+            return
+    fail('"Ende" cannot be pressed')
+
+
+if __name__ == "__main__":
+    main()
