@@ -145,8 +145,10 @@ public:
 
 private:
     void problem(const Table& table, const std::string& row, const std::string& what) {
-        result_.problems.push_back(where(*table.topic, table.at) + "\n  row \u201E" + row +
-                                   "\u201C: " + what);
+        // A row named by its menu entry stands in quotes already.
+        const std::string named = unquoted(row) != row ? row : "\u201E" + row + "\u201C";
+        result_.problems.push_back(where(*table.topic, table.at) + "\n  row " + named + ": " +
+                                   what);
     }
 
     void compare(const Table& table, const std::string& row, const std::string& what,
