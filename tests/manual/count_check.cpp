@@ -145,8 +145,10 @@ public:
 
 private:
     void problem(const Table& table, const std::string& row, const std::string& what) {
-        result_.problems.push_back(where(*table.topic, table.at) + "\n  row \u201E" + row +
-                                   "\u201C: " + what);
+        // A row named by its menu entry stands in quotes already.
+        const std::string named = unquoted(row) != row ? row : "\u201E" + row + "\u201C";
+        result_.problems.push_back(where(*table.topic, table.at) + "\n  row " + named + ": " +
+                                   what);
     }
 
     void compare(const Table& table, const std::string& row, const std::string& what,
@@ -175,11 +177,49 @@ private:
         return &found->second;
     }
 
+    // A row of "Beispiele", named by its entry, as many cells as the column Werte holds values.
+    const SortSeen* prepared(const Table& table, const std::string& entry,
+                             const std::vector<std::string>& values, Mode mode) {
+        if (values.size() < 6 || values.size() > 12) {
+            problem(table, entry, "a row has 6 to 12 cells: the column Werte names them");
+            return nullptr;
+        }
+        auto key = std::make_tuple(entry, values.size(), mode);
+        auto found = preparedRuns_.find(key);
+        if (found == preparedRuns_.end())
+            found = preparedRuns_.emplace(key, sortPreparedRow(entry, values.size(), mode)).first;
+        if (!found->second) {
+            problem(table, entry, "\u201E" + entry + "\u201C is no entry of \u201EBeispiele\u201C");
+            return nullptr;
+        }
+        return &*found->second;
+    }
+
+    static std::optional<std::size_t> columnNamed(const Table& table, const std::string& name) {
+        const auto at = std::find(table.head.begin(), table.head.end(), name);
+        if (at == table.head.end())
+            return std::nullopt;
+        return static_cast<std::size_t>(at - table.head.begin());
+    }
+
+    // A row is typed in as the first column writes it, or, when that is an entry of
+    // "Beispiele" in quotes, chosen from the menu; a column Werte holds the row before the sort.
     void checkRows(const Table& table) {
+        const std::optional<std::size_t> valuesColumn = columnNamed(table, "Werte");
         for (const std::vector<std::string>& row : table.rows) {
-            const std::vector<std::string> values = writtenRow(row.front()).values;
+            const std::string entry = unquoted(row.front());
+            const bool isPrepared = entry != row.front();
+            if (isPrepared && (!valuesColumn || claimsNothing(row[*valuesColumn]))) {
+                problem(table, row.front(),
+                        "a row of \u201EBeispiele\u201C wants its values "
+                        "in a column Werte");
+                continue;
+            }
+            const std::vector<std::string> values =
+                writtenRow(isPrepared ? row[*valuesColumn] : row.front()).values;
+            bool valuesCompared = false;
             for (std::size_t column = 1; column < row.size(); ++column) {
-                if (claimsNothing(row[column]))
+                if (claimsNothing(row[column]) || column == valuesColumn)
                     continue;
                 const std::string name = unquoted(table.head[column]);
                 const bool isSortedRow = name == "sortiert";
@@ -188,9 +228,15 @@ private:
                     problem(table, row.front(), "\u201E" + name + "\u201C names no mode");
                     continue;
                 }
-                const SortSeen* seen = sorted(table, values, *mode);
+                const SortSeen* seen = isPrepared ? prepared(table, entry, values, *mode)
+                                                  : sorted(table, values, *mode);
                 if (!seen)
                     break;
+                if (valuesColumn && !valuesCompared && !claimsNothing(row[*valuesColumn])) {
+                    compare(table, row.front(), "the row before the sort",
+                            joined(writtenRow(row[*valuesColumn]).values), joined(seen->typed));
+                    valuesCompared = true;
+                }
                 if (isSortedRow)
                     compare(table, row.front(), "sorted", row[column], joined(seen->sorted));
                 else
@@ -200,14 +246,19 @@ private:
         }
     }
 
+    // A set the check knows by name, or, in quotes, a prepared set of the bars' context menu.
     void checkBars(const Table& table) {
         for (const std::vector<std::string>& row : table.rows) {
+            const std::string entry = unquoted(row.front());
+            const bool isPrepared = entry != row.front();
             const auto bars = knownSets().find(row.front());
-            if (bars == knownSets().end()) {
+            if (!isPrepared && bars == knownSets().end()) {
                 std::string known;
                 for (const auto& [name, make] : knownSets())
                     known += (known.empty() ? "" : "; ") + name;
-                problem(table, row.front(), "no set of bars the check knows (" + known + ")");
+                problem(table, row.front(),
+                        "no set of bars the check knows (" + known +
+                            ", or a prepared set of the context menu in quotes)");
                 continue;
             }
             for (std::size_t column = 1; column < row.size(); ++column) {
@@ -219,9 +270,19 @@ private:
                     problem(table, row.front(), "\u201E" + name + "\u201C names no variant");
                     continue;
                 }
+                std::string shown;
+                if (isPrepared) {
+                    const std::optional<std::string> caption = sortPreparedBars(entry, *variant);
+                    if (!caption) {
+                        problem(table, row.front(), "no prepared set of the bars' context menu");
+                        break;
+                    }
+                    shown = *caption;
+                } else {
+                    shown = sortBars(bars->second(), *variant);
+                }
                 compare(table, row.front(), name,
-                        "Bubblesort grafisch " + kDash + " " + name + ": " + row[column],
-                        sortBars(bars->second(), *variant));
+                        "Bubblesort grafisch " + kDash + " " + name + ": " + row[column], shown);
             }
         }
     }
@@ -357,6 +418,7 @@ private:
 
     CountCheck& result_;
     std::map<std::pair<std::string, Mode>, SortSeen> runs_;
+    std::map<std::tuple<std::string, std::size_t, Mode>, std::optional<SortSeen>> preparedRuns_;
 };
 
 // "15 Vergleiche" and "1 Vertauschung" as a number and the word's stem.

@@ -62,6 +62,13 @@ TEST_P(CountCheckOfAManual, FindsThePlantedFault) {
 #define ROW "| 10 20 30 40 60 50 | "
 #define ONE_PAIR_LEFT "| sortiert, nur die ersten beiden vertauscht | "
 #define START "| Anfang | 40 60 20 50 10 30 | | |\n"
+#define PREPARED                                                                                   \
+    "| Reihe | Werte | \u201Enormal\u201C | \u201Eoptimiert\u201C |\n|---|---|---|---|\n"
+#define LAST_TWO                                                                                   \
+    "| \u201Edie letzten zwei vertauscht\u201C | 10000 18000 26000 34000 50000 42000 | "
+#define PREPARED_BARS                                                                              \
+    "| Balken | \u201EOriginal Bubblesort\u201C | \u201EAlternative 1\u201C | "                    \
+    "\u201EAlternative 2\u201C |\n|---|---|---|---|\n| \u201Eein Paar vertauscht\u201C | "
 
 INSTANTIATE_TEST_SUITE_P(
     Manuals, CountCheckOfAManual,
@@ -95,6 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
                      HEAD VARIANTS ONE_PAIR_LEFT "| 198 Vergleiche, 1 Vertauschung | |\n", 1},
         PlantedFault{"ASetTheCheckDoesNotKnow",
                      HEAD VARIANTS "| zuf\u00E4llig | 4950 Vergleiche, 2475 Vertauschungen | | |\n",
+                     1},
+        PlantedFault{"TruePreparedRow",
+                     HEAD PREPARED LAST_TWO
+                     "15 Vergleiche, 1 Vertauschung | 9 Vergleiche, 1 Vertauschung |\n",
+                     0},
+        PlantedFault{"APreparedRowOfEightCells",
+                     HEAD PREPARED "| \u201Egr\u00F6\u00DFter Wert ganz vorn\u201C | 66000 10000 "
+                                   "18000 26000 34000 42000 50000 58000 | 28 Vergleiche, 7 "
+                                   "Vertauschungen | 13 Vergleiche, 7 Vertauschungen |\n",
+                     0},
+        PlantedFault{"APreparedRowsCountWrong",
+                     HEAD PREPARED LAST_TWO
+                     "15 Vergleiche, 1 Vertauschung | 15 Vergleiche, 1 Vertauschung |\n",
+                     1},
+        PlantedFault{"APreparedRowsValuesWrong",
+                     HEAD PREPARED "| \u201Edie letzten zwei vertauscht\u201C | 10000 18000 26000 "
+                                   "34000 42000 50000 | 15 Vergleiche, 1 Vertauschung | |\n",
+                     1},
+        PlantedFault{"APreparedRowTheMenuDoesNotHave",
+                     HEAD PREPARED "| \u201Ezuf\u00E4llig\u201C | 10000 18000 26000 34000 42000 "
+                                   "50000 | 15 Vergleiche, 0 Vertauschungen | |\n",
+                     1},
+        PlantedFault{"APreparedRowWithoutItsValues",
+                     HEAD MODES "| \u201Eaufsteigend\u201C | 15 Vergleiche, 0 Vertauschungen | |\n",
+                     1},
+        PlantedFault{"TruePreparedBars",
+                     HEAD PREPARED_BARS "4950 Vergleiche, 1 Vertauschung | 100 Vergleiche, 1 "
+                                        "Vertauschung | 198 Vergleiche, 1 Vertauschung |\n",
+                     0},
+        PlantedFault{"PreparedBarsOfTheOtherAlternative",
+                     HEAD PREPARED_BARS "| 198 Vergleiche, 1 Vertauschung | |\n", 1},
+        PlantedFault{"PreparedBarsTheMenuDoesNotHave",
+                     HEAD VARIANTS "| \u201Ezwei Paare vertauscht\u201C | 4950 Vergleiche, 2 "
+                                   "Vertauschungen | | |\n",
+                     1},
+        PlantedFault{"TheSameBarsAgainAreNoPreparedSet",
+                     HEAD VARIANTS "| \u201EDieselben Balken noch einmal\u201C | 4950 Vergleiche, "
+                                   "0 Vertauschungen | | |\n",
                      1},
         PlantedFault{"TruePasses",
                      HEAD PASSES START "| 1 | 40 20 50 10 30 **60** | 5 | 4 |\n"

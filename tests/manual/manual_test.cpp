@@ -7,6 +7,7 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
+#include "ui/contextmenu.h"
 #include "ui/events.h"
 #include "ui/label.h"
 #include "ui/menuentry.h"
@@ -16,10 +17,12 @@
 #include "ui/qt/platform/qtplatform.h"
 #include "ui/qt/qttext.h"
 #include "ui/scripted/scriptedplatform.h"
+#include "ui/table.h"
 #include "ui/text.h"
 #include "ui/textbox.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <algorithm>
@@ -58,6 +61,7 @@ struct KeyWithoutCaption {
 const KeyWithoutCaption kKeysWithoutCaption[] = {
     {"Esc", "the help viewer, which it closes, and the count prompt, which it cancels"},
     {"Escape", "the count prompt, which it cancels"},
+    {"Shift+F10", "the graph window's bars, whose context menu it opens"},
 };
 
 // Line breaks and the blanks around them as one blank.
@@ -89,6 +93,7 @@ struct Captioned {
 const std::string kSortingWindow = "frmZahlenreigen";
 const std::string kGraphWindow = "frmGrafisch";
 const std::string kHelpWindow = "Hilfe";
+const std::string kProtocolWindow = "frmProtokoll";
 
 // The window a paragraph speaks of, by its first words; any other speaks of the sorting window.
 struct Paragraph {
@@ -98,6 +103,7 @@ struct Paragraph {
 const Paragraph kParagraphs[] = {
     {"Im Grafikfenster", kGraphWindow},
     {"In diesem Hilfefenster", kHelpWindow},
+    {"Im Fenster \u201EProtokoll\u201C", kProtocolWindow},
 };
 
 // Everything the windows show: the captions of their controls, and every line of text.
@@ -179,6 +185,13 @@ void collectControls(Program& program, const ui::Container& container, const std
             program.shows(label->caption());
         else if (const auto* field = dynamic_cast<const ui::TextBox*>(control))
             program.shows(field->text());
+        else if (const auto* table = dynamic_cast<const ui::Table*>(control)) {
+            for (const ui::TableColumn& column : table->columns())
+                program.shows(column.header);
+            for (const ui::Table::Row& row : table->rows())
+                for (const std::string& cell : row)
+                    program.shows(cell);
+        }
         if (const auto* inner = dynamic_cast<const ui::Container*>(control))
             collectControls(program, *inner, window);
     }
@@ -189,12 +202,15 @@ void collectWindows(Program& program) {
         program.shows(window->caption());
         collectControls(program, *window, window->name());
         collectMenu(program, window->menuBar());
+        for (const ui::ContextMenu* menu : window->contextMenus())
+            collectMenu(program, menu->entries());
     }
 }
 
 // The program on the scripted platform, run through what the manual describes: the start,
-// its example row sorted in the normal and the optimised mode, the pause button pressed, the
-// graph window opened. Every caption and text written on the way is kept.
+// its example row sorted in each mode, the pause button pressed, the protocol opened and its
+// save dialog asked for, the graph window opened and a prepared set sorted. Every caption and
+// text written on the way is kept, and every line of the protocol.
 void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>& prompts) {
     ui::ScriptedPlatform platform;
     platform.onWrite([&program](const ui::Component& component, ui::Property property) {
@@ -225,10 +241,17 @@ void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>&
     auto window = std::make_unique<frmZahlenreigen>();
     ui::deliverLearnerEvent([&] { window->show(); });
     collectWindows(program);
+    // The example row in each mode, the last time with an empty cell, which the protocol names.
     const char* example[] = {"950", "12345", "7", "-5", "-10", "3E9"};
-    for (bool optimised : {false, true}) {
-        if (optimised)
+    for (const char* mode : {"normal", "optimiert", "rekursiv"}) {
+        const std::string chosen = mode;
+        if (chosen == "optimiert")
             click(window->optOptimiert);
+        if (chosen == "rekursiv") {
+            click(window->optNormal);
+            click(window->chkRekursiv);
+            example[2] = "";
+        }
         platform.answerInputBox("6");
         click(window->cmdNeu);
         click(window->optEingabe);
@@ -243,7 +266,18 @@ void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>&
     }
     click(window->cmdPause);
     click(window->cmdPause);
+    // The protocol, and what its buttons ask.
+    click(window->menDatenProtokoll);
+    click(window->Protokollfenster.cmdSpeichern);
+    for (const ui::ScriptedPlatform::SaveDialog& dialog : platform.saveDialogs()) {
+        program.shows(dialog.title);
+        for (const ui::FileType& type : dialog.types)
+            program.shows(type.description);
+    }
+    // The bars of a prepared set sorted, so that the protocol holds a run of the bars.
     click(window->cmdGrafisch);
+    click(window->Grafikfenster->menBalkenPaarVertauscht);
+    click(window->Grafikfenster->cmdSort);
     collectWindows(program);
     prompts = platform.prompts();
 }
@@ -262,6 +296,9 @@ void lookAtTheQtSide(Program& program, const std::vector<ui::ScriptedPlatform::P
         else
             program.shows(ui::toStdString(label->text()));
     viewer.window()->hide();
+
+    // The print dialog is Qt's: its printer for a PDF file, in Qt's German.
+    program.shows(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString());
 
     for (const ui::ScriptedPlatform::Prompt& prompt : prompts) {
         zrtest::whenPromptIsUp([&program, &prompt](QInputDialog& dialog) {
@@ -487,13 +524,32 @@ TEST(Manual, QuotesTheGermanWay) {
 
 // The check itself: a caption the program has passes, one it has not fails.
 TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
-    for (const char* present : {"Sortieren", "Grafische Demo", "Alternative 1", "Sortier-Modus",
-                                "Inhalt", "Suchen", "Weiter", "Abbrechen", "Bubblesort grafisch",
-                                "Sortieren beendet", "Vergleiche \u2026 mit \u2026", "getauscht",
-                                "Einzelschritt", "Zelle 1", "Erkl\u00E4rung"})
+    for (const char* present : {"Sortieren",
+                                "Grafische Demo",
+                                "Alternative 1",
+                                "Sortier-Modus",
+                                "Inhalt",
+                                "Suchen",
+                                "Weiter",
+                                "Abbrechen",
+                                "Bubblesort grafisch",
+                                "Sortieren beendet",
+                                "Vergleiche \u2026 mit \u2026",
+                                "getauscht",
+                                "Einzelschritt",
+                                "Zelle 1",
+                                "Erkl\u00E4rung",
+                                "Kopieren",
+                                "Start, normal rekursiv",
+                                "Aufruf in Tiefe \u2026, n = \u2026",
+                                "(leer)",
+                                "Dieselben Balken noch einmal",
+                                "In PDF-Datei drucken",
+                                "CSV-Datei, durch Semikolon getrennt"})
         EXPECT_TRUE(isTextOfTheProgram(present)) << present;
-    for (const char* absent : {"Einzelschritte", "Abbruch", "Alternative 3", "Sortiert!",
-                               "Vergleiche \u2026 gegen \u2026"})
+    for (const char* absent :
+         {"Einzelschritte", "Abbruch", "Alternative 3", "Sortiert!",
+          "Vergleiche \u2026 gegen \u2026", "Alle Balken noch einmal", "Start, rekursiv"})
         EXPECT_FALSE(isTextOfTheProgram(absent)) << absent;
     EXPECT_EQ(std::set<std::string>(program().keys.begin(), program().keys.end()),
               (std::set<std::string>{"Ctrl++", "Ctrl+-", "Ctrl+0", "F5", "F8", "F9", "Shift+F8"}));
@@ -504,6 +560,8 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
     EXPECT_FALSE(program().hasLetter("Inhaltsverzeichnis", kHelpWindow, 'i'))
         << "the sorting window's menu entry";
     EXPECT_TRUE(program().hasLetter("Ok", kGraphWindow, 'o'));
+    EXPECT_TRUE(program().hasLetter("Speichern\u2026", kProtocolWindow, 's'));
+    EXPECT_FALSE(program().hasLetter("Speichern\u2026", kSortingWindow, 's'));
 }
 
 } // namespace

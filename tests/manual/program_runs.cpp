@@ -3,6 +3,7 @@
 #include "graphwindow/frmgrafisch.h"
 #include "module/modzahlenreigen.h"
 #include "sortwindow/frmzahlenreigen.h"
+#include "ui/accessible.h"
 #include "ui/events.h"
 #include "ui/scripted/scriptedplatform.h"
 #include "ui/text.h"
@@ -87,12 +88,10 @@ private:
     bool comparing_ = false;
 };
 
-} // namespace
-
-SortSeen sortTypedRow(const std::vector<std::string>& row, Mode mode) {
-    SortSeen seen;
-    ui::ScriptedPlatform platform;
-    const std::string count = std::to_string(row.size());
+// The program started with a row of `cells` cells, in the mode.
+std::unique_ptr<frmZahlenreigen> started(ui::ScriptedPlatform& platform, std::size_t cells,
+                                         Mode mode) {
+    const std::string count = std::to_string(cells);
     platform.answerInputBox(count);
     auto window = std::make_unique<frmZahlenreigen>();
     ui::deliverLearnerEvent([&] { window->show(); });
@@ -100,7 +99,40 @@ SortSeen sortTypedRow(const std::vector<std::string>& row, Mode mode) {
         click(window->chkRekursiv);
     if (mode == Mode::Optimiert)
         click(window->optOptimiert);
-    platform.answerInputBox(count);
+    return window;
+}
+
+// Confirms the row with "&Ok" and sorts it, watching.
+SortSeen confirmedAndSorted(ui::ScriptedPlatform& platform, frmZahlenreigen& window) {
+    SortSeen seen;
+    click(window.cmdOk);
+    seen.typed = captionsOf(window);
+
+    SortWatch watch(window, seen);
+    platform.onWrite([&watch](const ui::Component& component, ui::Property property) {
+        watch.written(component, property);
+    });
+    click(window.cmdSort);
+    platform.onWrite(nullptr);
+    seen.caption = window.caption();
+    seen.sorted = captionsOf(window);
+    return seen;
+}
+
+// The entry of this caption under `menu`, as the learner reads it.
+ui::MenuEntry* entryCaptioned(const ui::MenuEntry& menu, const std::string& caption) {
+    for (ui::MenuEntry* entry : menu.entries())
+        if (ui::spokenCaption(entry->caption()) == caption)
+            return entry;
+    return nullptr;
+}
+
+} // namespace
+
+SortSeen sortTypedRow(const std::vector<std::string>& row, Mode mode) {
+    ui::ScriptedPlatform platform;
+    auto window = started(platform, row.size(), mode);
+    platform.answerInputBox(std::to_string(row.size()));
     click(window->cmdNeu);
     click(window->optEingabe);
     for (std::int32_t i = 1; i <= modZahlenreigen::Anzahl; ++i) {
@@ -109,19 +141,36 @@ SortSeen sortTypedRow(const std::vector<std::string>& row, Mode mode) {
             window->txtEl(i).learnerEdit(value, static_cast<int>(ui::characterCount(value)));
         });
     }
-    click(window->cmdOk);
-    seen.typed = captionsOf(*window);
-
-    SortWatch watch(*window, seen);
-    platform.onWrite([&watch](const ui::Component& component, ui::Property property) {
-        watch.written(component, property);
-    });
-    click(window->cmdSort);
-    platform.onWrite(nullptr);
-    seen.caption = window->caption();
-    seen.sorted = captionsOf(*window);
-    return seen;
+    return confirmedAndSorted(platform, *window);
 }
+
+std::optional<SortSeen> sortPreparedRow(const std::string& entry, std::size_t cells, Mode mode) {
+    ui::ScriptedPlatform platform;
+    auto window = started(platform, cells, mode);
+    ui::MenuEntry* prepared = entryCaptioned(window->menDatenBeispiele, entry);
+    if (!prepared)
+        return std::nullopt;
+    click(*prepared);
+    return confirmedAndSorted(platform, *window);
+}
+
+namespace {
+
+void pressTheVariant(frmGrafisch& graph, Variant variant) {
+    switch (variant) {
+    case Variant::Original:
+        click(graph.cmdSort);
+        break;
+    case Variant::Alternative1:
+        click(graph.cmdAlt1);
+        break;
+    case Variant::Alternative2:
+        click(graph.cmdAlt2);
+        break;
+    }
+}
+
+} // namespace
 
 std::string sortBars(const std::vector<std::int32_t>& values, Variant variant) {
     ui::ScriptedPlatform platform;
@@ -134,17 +183,22 @@ std::string sortBars(const std::vector<std::int32_t>& values, Variant variant) {
     for (std::size_t i = 0; i < values.size() && i < frmGrafisch::kBalken; ++i)
         graph.AltWert[i + 1] = values[i];
     graph.cmdAlteWerte.setValue(true);
-    switch (variant) {
-    case Variant::Original:
-        click(graph.cmdSort);
-        break;
-    case Variant::Alternative1:
-        click(graph.cmdAlt1);
-        break;
-    case Variant::Alternative2:
-        click(graph.cmdAlt2);
-        break;
-    }
+    pressTheVariant(graph, variant);
+    return graph.caption();
+}
+
+std::optional<std::string> sortPreparedBars(const std::string& entry, Variant variant) {
+    ui::ScriptedPlatform platform;
+    platform.answerInputBox("6");
+    auto window = std::make_unique<frmZahlenreigen>();
+    ui::deliverLearnerEvent([&] { window->show(); });
+    click(window->cmdGrafisch);
+    frmGrafisch& graph = *window->Grafikfenster;
+    ui::MenuEntry* prepared = entryCaptioned(graph.menBalken, entry);
+    if (!prepared || prepared == &graph.menBalkenNochEinmal)
+        return std::nullopt;
+    click(*prepared);
+    pressTheVariant(graph, variant);
     return graph.caption();
 }
 

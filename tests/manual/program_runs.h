@@ -5,6 +5,7 @@
 // program afresh and records what the learner sees.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,20 @@ struct SortSeen {
 // mode by its controls and presses "&Sortieren".
 SortSeen sortTypedRow(const std::vector<std::string>& row, Mode mode);
 
+// Makes a row of `cells` cells, chooses the entry of "&Beispiele" that has this caption, confirms
+// the row with "&Ok" and sorts it in the mode, as a learner checks a prepared row. Nothing when
+// the menu has no such entry.
+std::optional<SortSeen> sortPreparedRow(const std::string& entry, std::size_t cells, Mode mode);
+
 enum class Variant { Original, Alternative1, Alternative2 };
 
 // Opens the graph window, puts the 100 values on display as "&Alte Werte" brings a saved set
 // back, and presses the variant's button. The graph window's caption after the sort.
 std::string sortBars(const std::vector<std::int32_t>& values, Variant variant);
+
+// Opens the graph window, chooses the prepared set of this caption in the bars' context menu and
+// presses the variant's button. The caption after the sort; nothing when the menu has no such
+// set ("Dieselben Balken noch einmal" brings no set of its own).
+std::optional<std::string> sortPreparedBars(const std::string& entry, Variant variant);
 
 } // namespace manual
