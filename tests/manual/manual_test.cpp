@@ -220,6 +220,10 @@ void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>&
             program.shows(component.accessibleName());
             return;
         }
+        if (property == ui::Property::Announcement) {
+            program.shows(component.announcement());
+            return;
+        }
         if (property == ui::Property::AccessibleDescription) {
             const std::string& description = component.accessibleDescription();
             for (std::size_t from = 0, to = 0; from <= description.size(); from = to + 2) {
@@ -477,8 +481,9 @@ std::string keyAfter(const std::string& text, std::size_t at) {
 TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
     for (const Topic& topic : topics()) {
         const std::string& text = topic.text;
+        std::size_t skipTo = 0;
         for (std::size_t at = 0; at < text.size(); ++at) {
-            if (at > 0 && !isWordBoundary(text, at - 1))
+            if (at < skipTo || (at > 0 && !isWordBoundary(text, at - 1)))
                 continue;
             std::string key;
             if (text[at] == 'F' && at + 1 < text.size() &&
@@ -498,8 +503,12 @@ TEST(Manual, EveryOtherKeyItNamesIsOneTheProgramTakes) {
                                                     {"Umschalt+", "Shift+"},
                                                     {"Ctrl+", "Ctrl+"},
                                                     {"Shift+", "Shift+"}})
-                    if (text.compare(at, std::string(written).size(), written) == 0)
-                        key = name + keyAfter(text, at + std::string(written).size());
+                    if (text.compare(at, std::string(written).size(), written) == 0) {
+                        const std::string after = keyAfter(text, at + std::string(written).size());
+                        key = name + after;
+                        // The key after the modifier belongs to it: "F10" in "Umschalt+F10".
+                        skipTo = at + std::string(written).size() + after.size();
+                    }
             }
             if (key.empty())
                 continue;
