@@ -77,7 +77,7 @@ TEST(HelpDocument, TheSearchReadsTheTextAsShown) {
     const auto dokument = ui::HelpDocument::fromMarkdown(
         "# Eins\nGr&ouml;&#223;te &amp; &#x4B;leinste ![Ein Bild](geheim.png) `**Code**`\n"
         "[Verweis](https://example.org/adresse)\n");
-    const QString text = dokument.topics().front().plainText;
+    const QString text = dokument.shownText(0);
     EXPECT_EQ(text, "Eins\nGr\u00F6\u00DFte & Kleinste Ein Bild **Code** Verweis")
         << text.toStdString();
     EXPECT_EQ(dokument.find("GR\u00D6SSTE & k"), (QVector<int>{0}));

@@ -277,9 +277,11 @@ TEST_F(HelpViewerTest, TheManualHasTheTopicsOfTheMenuAndNoDeadLink) {
         EXPECT_TRUE(handbuch.indexOf(kontext)) << kontext;
     const QRegularExpression verweis(QStringLiteral("\\]\\(([^)]*)\\)"));
     int verweise = 0;
-    for (const ui::HelpTopic& thema : handbuch.topics()) {
+    for (int i = 0; i < handbuch.topics().size(); ++i) {
+        const ui::HelpTopic& thema = handbuch.topics()[i];
         EXPECT_NE(thema.context, 0) << thema.title.toStdString();
-        for (auto it = verweis.globalMatch(thema.markdown); it.hasNext(); ++verweise) {
+        const QString markdown = handbuch.markdown(i);
+        for (auto it = verweis.globalMatch(markdown); it.hasNext(); ++verweise) {
             const QString ziel = it.next().captured(1);
             EXPECT_TRUE(ziel.startsWith('#') && handbuch.indexOf(ziel.mid(1).toInt()))
                 << thema.title.toStdString() << ": " << ziel.toStdString();
