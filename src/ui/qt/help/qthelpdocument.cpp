@@ -1,6 +1,7 @@
 #include "ui/qt/help/qthelpdocument.h"
 
 #include "ui/qt/help/qtgermanfold.h"
+#include "ui/qt/help/qthelptopicparts.h"
 #include "ui/qt/help/qtmarkdownlines.h"
 #include "ui/qt/help/qtmarkdowntext.h"
 
@@ -129,7 +130,16 @@ QString HelpDocument::markdown(int topic) const {
 }
 
 QString HelpDocument::shownText(int topic) const {
-    return shownTextOf(markdown(topic).toUtf8());
+    // Part by part, as the viewer shows a long topic: the search finds what a part shows, and
+    // the parser never holds the marks of more than a part.
+    const HelpTopicParts parts(markdown(topic));
+    QString text;
+    for (int part = 0; part < parts.count(); ++part) {
+        if (part > 0)
+            text += QLatin1Char('\n');
+        text += shownTextOf(parts.markdown(part).toUtf8());
+    }
+    return text;
 }
 
 std::optional<int> HelpDocument::indexOf(std::int32_t context) const {

@@ -46,7 +46,7 @@ public:
     // The topic as the viewer shows it: its heading without the number, then its lines as
     // the file has them.
     QString markdown(int topic) const;
-    // What the learner reads of the topic: what the search looks through.
+    // What the learner reads of the topic, part after part: what the search looks through.
     QString shownText(int topic) const;
     // The index of the first topic with this number.
     std::optional<int> indexOf(std::int32_t context) const;
