@@ -118,7 +118,7 @@ HelpTopicParts::HelpTopicParts(QString markdown) : markdown_(std::move(markdown)
             scan.atLineStart = false;
         }
         const QChar c = text[scan.pos];
-        const qsizetype cost = endsLine(text, scan.pos) ? kMarkCost
+        const qsizetype cost = endsLine(text, scan.pos) ? kLineCost
                                : c == u'\r'             ? 0
                                                         : costOf(c, scan.wordLength);
         if (scan.cost + cost > kBudget && scan.pos > part.begin) {

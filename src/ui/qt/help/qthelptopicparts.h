@@ -24,11 +24,12 @@ public:
     // first part when none does.
     int partHolding(const QString& word) const;
 
-    // What a part may cost: each character one, a line end, a mark of Markdown or a letter
-    // of a long word kMarkCost, a table's "|" kCellCost.
+    // What a part may cost: each character one, a mark of Markdown or a letter of a long word
+    // kMarkCost, a line end kLineCost, a table's "|" kCellCost.
     static constexpr qsizetype kBudget = 65536;
     static constexpr qsizetype kMarkCost = 16;
-    static constexpr qsizetype kCellCost = 64;
+    static constexpr qsizetype kLineCost = 32;
+    static constexpr qsizetype kCellCost = 128;
     // Longer than this, a word costs more for each further letter: it is laid out anew for
     // each line it fills.
     static constexpr qsizetype kLongWord = 64;
