@@ -71,6 +71,19 @@ TEST(HelpDocument, SearchFindsTheWordInTheTextAsShownIgnoringCase) {
     EXPECT_EQ(dokument.find("  "), (QVector<int>{0, 1})) << "no word: every topic";
 }
 
+// The search goes through all topics' texts at once, yet a word is found in one topic only,
+// never from the end of one into the next.
+TEST(HelpDocument, AWordIsFoundInsideATopicNotAcrossTwo) {
+    const auto dokument =
+        ui::HelpDocument::fromMarkdown("# Eins\nEnde mit ab\n# Bc\nNichts.\n# Drei\nab bc\n");
+    EXPECT_EQ(dokument.find("abbc"), (QVector<int>{}))
+        << "\"ab\" ends one topic, \"Bc\" begins the next";
+    EXPECT_EQ(dokument.find("ab\nbc"), (QVector<int>{}));
+    EXPECT_EQ(dokument.find("ab bc"), (QVector<int>{2}));
+    EXPECT_EQ(dokument.find("ab"), (QVector<int>{0, 2}));
+    EXPECT_EQ(dokument.find("bc"), (QVector<int>{1, 2}));
+}
+
 // What the search reads is what the viewer shows: entities decoded, an image as its alt text,
 // code as written, and no address of a link or an image.
 TEST(HelpDocument, TheSearchReadsTheTextAsShown) {

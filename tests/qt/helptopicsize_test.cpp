@@ -165,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "ZielwortamEnde."},
         Gestalt{"List", false, "", "", "- Ein Punkt der Liste\n", "EinPunktderListe", "- Zielwort",
                 "Zielwort"},
-        Gestalt{"Marks", false, "", "", "*a* **b** `c` ", "abc", "**Zielwort**", "Zielwort"}),
+        Gestalt{"Marks", false, "", "", "*a* **b** `c` ", "abc", "**Zielwort**", "Zielwort"},
+        // A word cut between parts keeps each character and entity whole.
+        Gestalt{"WordOfEntities", false, "", "", "&auml;", "\xC3\xA4", " Zielwort", "Zielwort"},
+        Gestalt{"WordOfCharactersInTwoHalves", false, "x", "x", "\xF0\x9D\x94\xB8",
+                "\xF0\x9D\x94\xB8", " Zielwort", "Zielwort"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A part that begins inside a block of code or a table opens it again: what follows stays

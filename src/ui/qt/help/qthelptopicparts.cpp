@@ -42,18 +42,57 @@ bool endsLine(QStringView text, qsizetype at) {
 }
 
 // Where a cut inside a word may go at the latest: not inside a character written as two
-// halves, nor inside an entity.
+// halves, nor inside an entity ("&auml;").
 qsizetype wholeCharacterBefore(QStringView text, qsizetype at, qsizetype partBegin) {
     constexpr qsizetype kLongestEntity = 32;
     for (qsizetype i = at - 1; i > partBegin && i >= at - kLongestEntity; --i) {
-        if (text[i] == u';' || text[i] == u' ')
+        if (text[i] == u';' || text[i] == u' ' || text[i] == u'\n' || text[i] == u'\r')
             break;
         if (text[i] == u'&')
             return i;
     }
-    if (text[at].isLowSurrogate() && text[at - 1].isHighSurrogate() && at - 1 > partBegin)
-        return at - 1;
+    // Nor between a backslash and the mark it makes plain text of.
+    if ((text[at].isLowSurrogate() && text[at - 1].isHighSurrogate()) || text[at - 1] == u'\\')
+        return at - 1 > partBegin ? at - 1 : at;
     return at;
+}
+
+// A line that opens or closes a block of code: three or more "`" or "~", after at most three
+// blanks.
+struct Fence {
+    QChar mark;
+    qsizetype length = 0;
+    bool bare = false; // nothing after the marks: it may close a block
+};
+
+std::optional<Fence> fenceOf(QStringView line) {
+    qsizetype at = 0;
+    while (at < line.size() && at < 3 && line[at] == u' ')
+        ++at;
+    if (at == line.size() || (line[at] != u'`' && line[at] != u'~'))
+        return std::nullopt;
+    Fence fence{line[at]};
+    while (at + fence.length < line.size() && line[at + fence.length] == fence.mark)
+        ++fence.length;
+    const QStringView rest = line.sliced(at + fence.length);
+    if (fence.length < 3 || (fence.mark == u'`' && rest.contains(u'`')))
+        return std::nullopt;
+    fence.bare = rest.trimmed().isEmpty();
+    return fence;
+}
+
+// How far a line is moved in, a tab to the next multiple of four.
+qsizetype indentOf(QStringView line) {
+    qsizetype indent = 0;
+    for (const QChar c : line) {
+        if (c == u' ')
+            ++indent;
+        else if (c == u'\t')
+            indent += 4 - indent % 4;
+        else
+            break;
+    }
+    return indent;
 }
 
 // Where the cutting stands, and what a part that begins here continues.
@@ -63,10 +102,13 @@ struct Scan {
     qsizetype wordLength = 0;
     bool atLineStart = true;
     bool afterBlank = true;
+    bool mayBeginCode = true; // a line moved in by four would be code: no paragraph goes on
+    bool inIndentedCode = false;
     qsizetype lineBegin = 0; // of the line the scan is in
     bool lineHasCell = false;
     bool inFence = false;
-    qsizetype fenceBegin = 0; // the line that opened the block of code
+    Fence fence;              // that opened the block of code
+    qsizetype fenceBegin = 0; // its line
     qsizetype fenceLength = 0;
     bool inTable = false;
     qsizetype headBegin = 0; // the table's first two rows
@@ -97,21 +139,34 @@ HelpTopicParts::HelpTopicParts(QString markdown) : markdown_(std::move(markdown)
             if (scan.afterBlank && !scan.inFence)
                 beforeBlock = scan;
             const bool blank = line.trimmed().isEmpty();
-            if (isCodeFence(line)) {
-                scan.inFence = !scan.inFence;
+            const std::optional<Fence> fence = fenceOf(line);
+            if (scan.inFence) {
+                if (fence && fence->mark == scan.fence.mark && fence->length >= scan.fence.length &&
+                    fence->bare)
+                    scan.inFence = false;
+            } else if (fence) {
+                scan.inFence = true;
                 scan.inTable = false;
+                scan.inIndentedCode = false;
+                scan.fence = *fence;
                 scan.fenceBegin = scan.pos;
                 scan.fenceLength = line.size();
-            } else if (!scan.inFence && blank) {
+            } else if (blank) {
                 scan.inTable = false;
-            } else if (!scan.inFence && !scan.inTable && scan.lineHasCell && !scan.afterBlank &&
-                       isDelimiterRow(line)) {
-                scan.inTable = true;
-                scan.headBegin = scan.lineBegin;
-                scan.headLength = end - scan.lineBegin;
-                // A table's head stays together.
-                beforeLine = beforeLastLine;
+            } else {
+                scan.inIndentedCode = !scan.inTable && indentOf(line) >= 4 &&
+                                      (scan.mayBeginCode || scan.inIndentedCode);
+                if (!scan.inTable && !scan.inIndentedCode && scan.lineHasCell && !scan.afterBlank &&
+                    isDelimiterRow(line)) {
+                    scan.inTable = true;
+                    scan.headBegin = scan.lineBegin;
+                    scan.headLength = end - scan.lineBegin;
+                    // A table's head stays together.
+                    beforeLine = beforeLastLine;
+                }
             }
+            const bool heading = indentOf(line) < 4 && line.trimmed().startsWith(u'#');
+            scan.mayBeginCode = blank || heading || fence.has_value();
             scan.lineBegin = scan.pos;
             scan.lineHasCell = line.contains(u'|');
             scan.afterBlank = blank;
@@ -144,6 +199,10 @@ HelpTopicParts::HelpTopicParts(QString markdown) : markdown_(std::move(markdown)
             for (const QChar o : text.sliced(openingBegin, openingLength))
                 scan.cost += costOf(o, 0);
             part = Part{cut->pos, cut->pos, openingBegin, openingLength};
+            // The rest of a line goes on as it began: as code, or as text whatever its first
+            // character would begin at the start of a line (a list, a heading, code).
+            if (!cut->atLineStart && !cut->inFence)
+                part.goesOn = cut->inIndentedCode ? GoesOn::AsCode : GoesOn::AsText;
             // An opening too long to write again is left out.
             if (scan.cost > kBudget / 4) {
                 part.openingLength = 0;
@@ -175,12 +234,18 @@ QString HelpTopicParts::markdown(int part) const {
     const Part& shown = parts_[static_cast<std::size_t>(part)];
     const QStringView text(markdown_);
     const QStringView lines = text.sliced(shown.begin, shown.end - shown.begin);
-    if (shown.openingLength == 0)
-        return lines.toString();
+    // Written before the rest of a line: four blanks make code of it, a space of no width a
+    // paragraph.
+    const QLatin1StringView goOn(shown.goesOn == GoesOn::AsCode   ? "    "
+                                 : shown.goesOn == GoesOn::AsText ? "&#8203;"
+                                                                  : "");
     QString markdown;
-    markdown.reserve(shown.openingLength + 1 + lines.size());
-    markdown += text.sliced(shown.openingBegin, shown.openingLength);
-    markdown += QLatin1Char('\n');
+    markdown.reserve(shown.openingLength + 1 + goOn.size() + lines.size());
+    if (shown.openingLength > 0) {
+        markdown += text.sliced(shown.openingBegin, shown.openingLength);
+        markdown += QLatin1Char('\n');
+    }
+    markdown += goOn;
     markdown += lines;
     return markdown;
 }

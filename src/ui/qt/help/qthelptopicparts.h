@@ -35,12 +35,15 @@ public:
     static constexpr qsizetype kLongWord = 64;
 
 private:
+    // How a part that begins inside a line goes on with it.
+    enum class GoesOn { AtLineStart, AsText, AsCode };
     struct Part {
         qsizetype begin;
         qsizetype end;
         // The lines that open the block it begins inside, in the topic's Markdown.
         qsizetype openingBegin = 0;
         qsizetype openingLength = 0;
+        GoesOn goesOn = GoesOn::AtLineStart;
     };
 
     QString markdown_;
