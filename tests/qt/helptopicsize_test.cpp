@@ -173,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A part that begins inside a block of code or a table opens it again: what follows stays
-// code, or cells of the table under its head.
+// code, or cells of the table under its head. One that begins inside a line goes on with it
+// as the line began: as code, or as text whatever its first word would begin at the start of
+// a line.
 struct Block {
     const char* name;
     const char* opening;
@@ -227,6 +229,17 @@ INSTANTIATE_TEST_SUITE_P(
                          table->cellAt(0, 1).firstCursorPosition().block().text() == "Wert" &&
                          table->cellAt(1, 0).firstCursorPosition().block().text().startsWith(
                              "Zelle ");
+              }},
+        Block{"LineOfCode", "\n    ", "x = %1; ",
+              [](const QTextBlock& first) {
+                  return first.blockFormat().hasProperty(QTextFormat::BlockCodeLanguage) &&
+                         first.text().contains("; x = ");
+              }},
+        Block{"LineOfText", "Anfang ", "1. ",
+              [](const QTextBlock& first) {
+                  return !first.textList() &&
+                         !first.blockFormat().hasProperty(QTextFormat::BlockCodeLanguage) &&
+                         first.text().contains("1. 1. 1. ");
               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
