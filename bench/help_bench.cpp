@@ -1,14 +1,18 @@
 #include "help_bench.h"
 
+#include "process.h"
 #include "programtexts.h"
 #include "report.h"
 #include "ui/platform.h"
 #include "ui/qt/help/qthelpviewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -44,6 +48,84 @@ QByteArray largestManual() {
     return text;
 }
 
+// A topic of one shape, the whole help file as large as the viewer accepts.
+struct TopicShape {
+    const char* name;
+    QByteArray head;  // its heading and what comes before the repeated lines
+    QByteArray piece; // repeated up to the size limit
+};
+
+std::vector<TopicShape> longTopics() {
+    // A heading is a topic's only as long as the pattern for headings reads it whole.
+    QByteArray longHeading = "# ";
+    while (longHeading.size() < 1024 * 1024)
+        longHeading += "Wort ";
+    return {
+        {"paragraphs", "# Lang {#100}\n",
+         "Bubblesort vergleicht zwei Nachbarn und tauscht sie, wenn der linke gr\xC3\xB6\xC3\x9F"
+         "er ist.\n\n"},
+        {"one word", "# Lang {#100}\n", "Bubblesort"},
+        {"links", "# Lang {#100}\n", "[Verweis](#100) "},
+        {"table rows", "# Lang {#100}\n| Zelle | Wert |\n|---|---|\n", "| Zelle | 12345 |\n"},
+        {"images", "# Lang {#100}\n", "![Bild](bild.png) "},
+        {"long heading", longHeading + "{#100}\n", "Wort "},
+        {"list", "# Lang {#100}\n", "- Punkt der Liste\n"},
+        {"emphasis", "# Lang {#100}\n", "*a* **b** "}};
+}
+
+void write(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    if (text.size() > ui::HelpDocument::kMaximumBytes || !file.open(QIODevice::WriteOnly) ||
+        file.write(text) != text.size()) {
+        std::fprintf(stderr, "bench: the help file could not be written\n");
+        std::exit(1);
+    }
+}
+
+// The time from the help call to the topic painted and the text shown laid out to its end.
+double showTopic(ui::QtHelpViewer& viewer, const QString& path) {
+    QElapsedTimer clock;
+    clock.start();
+    viewer.show(path.toStdString(), ui::kHelpContext, 100);
+    QApplication::processEvents();
+    viewer.window()->repaint();
+    QTextDocument* shown = viewer.browser()->document();
+    shown->documentLayout()->blockBoundingRect(shown->lastBlock());
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// Every shape of a long topic at the size limit, each in a help file of its own.
+void measureLongTopics(ui::QtHelpViewer& viewer, const QString& path, Report& report) {
+    report.line("");
+    report.line("Help viewer, one topic as long as the help file may be");
+    report.line("topic           size MB  parts  shown chars  shown ms");
+    double worst = 0;
+    for (const TopicShape& shape : longTopics()) {
+        std::fprintf(stderr, "bench: the help viewer with a long topic: %s\n", shape.name);
+        QByteArray text = shape.head;
+        text.reserve(ui::HelpDocument::kMaximumBytes);
+        while (text.size() + shape.piece.size() <= ui::HelpDocument::kMaximumBytes)
+            text += shape.piece;
+        write(path, text);
+        const double ms = showTopic(viewer, path);
+        const QString line = viewer.partLine()->text();
+        const int parts = viewer.partBar()->isVisible() ? line.section(' ', -1).toInt() : 1;
+        if (!viewer.window()->windowTitle().endsWith(shape.name == QByteArray("long heading")
+                                                         ? QStringLiteral("\u2026")
+                                                         : QStringLiteral("Lang"))) {
+            std::fprintf(stderr, "bench: the viewer did not show the topic of %s\n", shape.name);
+            std::exit(1);
+        }
+        report.line(format("%-14s %8.2f %6d %12d %9.0f", shape.name,
+                           static_cast<double>(text.size()) / (1024.0 * 1024.0), parts,
+                           viewer.browser()->document()->characterCount(), ms));
+        worst = std::max(worst, ms);
+    }
+    report.line(format("the slowest shown: %.0f ms; peak resident memory: %.1f MB", worst,
+                       peakResidentMegabytes()));
+    report.figure("help_topic_ms", worst, 0);
+}
+
 } // namespace
 
 void measureHelpViewer(Report& report) {
@@ -51,13 +133,7 @@ void measureHelpViewer(Report& report) {
     QTemporaryDir folder;
     const QString path = folder.filePath("Zahlenreigen.hlp");
     const QByteArray manual = largestManual();
-    QFile file(path);
-    if (manual.size() > ui::HelpDocument::kMaximumBytes || !file.open(QIODevice::WriteOnly) ||
-        file.write(manual) != manual.size()) {
-        std::fprintf(stderr, "bench: the help file could not be written\n");
-        std::exit(1);
-    }
-    file.close();
+    write(path, manual);
 
     ui::QtHelpViewer viewer(programTexts::helpViewer());
     QElapsedTimer clock;
@@ -82,11 +158,14 @@ void measureHelpViewer(Report& report) {
     report.line("");
     report.line(format("Help viewer, the largest help file: %d topics in %.2f MB", kTopics,
                        static_cast<double>(manual.size()) / (1024.0 * 1024.0)));
+    const double manualMb = peakResidentMegabytes();
     report.line(format("contents page shown: %.0f ms; search for \"GR\u00D6SSTE\", %d topics "
-                       "found: %.0f ms",
-                       contentsMs, found, searchMs));
+                       "found: %.0f ms; peak resident memory: %.1f MB",
+                       contentsMs, found, searchMs, manualMb));
     report.figure("help_contents_ms", contentsMs, 0);
     report.figure("help_search_ms", searchMs, 0);
+    report.figure("help_rss_mb", manualMb, 1);
+    measureLongTopics(viewer, path, report);
     viewer.window()->hide();
 }
 

@@ -89,14 +89,26 @@ TEST(HelpDocument, SearchFindsTheWordInTheTextAsShownIgnoringCase) {
     EXPECT_EQ(document.find("  "), (QVector<int>{0, 1})) << "no word: every topic";
 }
 
+// The search goes through all topics' texts at once, yet a word is found in one topic only,
+// never from the end of one into the next.
+TEST(HelpDocument, AWordIsFoundInsideATopicNotAcrossTwo) {
+    const auto document =
+        ui::HelpDocument::fromMarkdown("# Eins\nEnde mit ab\n# Bc\nNichts.\n# Drei\nab bc\n");
+    EXPECT_EQ(document.find("abbc"), (QVector<int>{}))
+        << "\"ab\" ends one topic, \"Bc\" begins the next";
+    EXPECT_EQ(document.find("ab\nbc"), (QVector<int>{}));
+    EXPECT_EQ(document.find("ab bc"), (QVector<int>{2}));
+    EXPECT_EQ(document.find("ab"), (QVector<int>{0, 2}));
+    EXPECT_EQ(document.find("bc"), (QVector<int>{1, 2}));
+}
+
 // What the search reads is what the viewer shows: entities decoded, an image as its alt text,
 // code as written, and no address of a link or an image.
 TEST(HelpDocument, TheSearchReadsTheTextAsShown) {
     const auto document = ui::HelpDocument::fromMarkdown(
         "# Eins\nGr&ouml;&#223;te &amp; &#x4B;leinste ![Ein Bild](geheim.png) `**Code**`\n"
         "[Verweis](https://example.org/adresse)\n");
-    ASSERT_EQ(document.topics().size(), 1);
-    const QString text = document.topics().front().plainText;
+    const QString text = document.shownText(0);
     EXPECT_EQ(text, "Eins\nGr\u00F6\u00DFte & Kleinste Ein Bild **Code** Verweis")
         << text.toStdString();
     EXPECT_EQ(document.find("GR\u00D6SSTE & k"), (QVector<int>{0}));

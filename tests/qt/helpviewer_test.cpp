@@ -281,9 +281,11 @@ TEST_F(HelpViewerTest, TheManualHasTheTopicsOfTheMenuAndNoDeadLink) {
         EXPECT_TRUE(manual.indexOf(context)) << context;
     const QRegularExpression link(QStringLiteral("\\]\\(([^)]*)\\)"));
     int links = 0;
-    for (const ui::HelpTopic& topic : manual.topics()) {
+    for (int i = 0; i < manual.topics().size(); ++i) {
+        const ui::HelpTopic& topic = manual.topics()[i];
         EXPECT_NE(topic.context, 0) << topic.title.toStdString();
-        for (auto it = link.globalMatch(topic.markdown); it.hasNext(); ++links) {
+        const QString markdown = manual.markdown(i);
+        for (auto it = link.globalMatch(markdown); it.hasNext(); ++links) {
             const QString target = it.next().captured(1);
             EXPECT_TRUE(target.startsWith('#') && manual.indexOf(target.mid(1).toInt()))
                 << topic.title.toStdString() << ": " << target.toStdString();

@@ -1,6 +1,8 @@
 #include "ui/qt/help/qthelpdocument.h"
 
 #include "ui/qt/help/qtgermanfold.h"
+#include "ui/qt/help/qthelptopicparts.h"
+#include "ui/qt/help/qtmarkdownlines.h"
 #include "ui/qt/help/qtmarkdowntext.h"
 
 #include <QFile>
@@ -41,20 +43,14 @@ bool mayHoldMarkup(QStringView text) {
     });
 }
 
-bool isFence(QStringView line) {
-    const QStringView trimmed = line.trimmed();
-    return trimmed.startsWith(u"```") || trimmed.startsWith(u"~~~");
-}
-
-// The end of the line that begins at start, and where the next one begins.
-std::pair<qsizetype, qsizetype> lineEnd(QStringView text, qsizetype start) {
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (text[i] == u'\n')
-            return {i, i + 1};
-        if (text[i] == u'\r')
-            return {i, i + 1 < text.size() && text[i + 1] == u'\n' ? i + 2 : i + 1};
-    }
-    return {text.size(), text.size() + 1};
+// At least as many as the text has topics: the lines that begin as a heading does.
+qsizetype headingsAtMost(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == u'#' && (text[i + 1] == u' ' || text[i + 1] == u'\t') &&
+            (i == 0 || text[i - 1] == u'\n' || text[i - 1] == u'\r'))
+            ++count;
+    return count;
 }
 
 // An open file, closed when it goes.
@@ -98,45 +94,64 @@ std::optional<QByteArray> readUpTo(int descriptor, qint64 limit, qint64 expected
 
 } // namespace
 
+QString shortTitle(const QString& title) {
+    constexpr qsizetype kLongest = 200;
+    if (title.size() <= kLongest)
+        return title;
+    const qsizetype kept = title[kLongest - 1].isHighSurrogate() ? kLongest - 1 : kLongest;
+    return title.left(kept) + QChar(0x2026);
+}
+
 HelpDocument HelpDocument::fromMarkdown(const QString& text) {
     HelpDocument document;
+    // Shared with the caller's text, not copied: the topics only say where they are in it.
+    document.text_ = text;
+    const QStringView whole(document.text_);
     // A byte order mark would hide a heading on the first line.
-    const QStringView body = text.startsWith(QChar(0xFEFF)) ? QStringView(text).mid(1) : text;
+    const qsizetype first = whole.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    document.topics_.reserve(headingsAtMost(whole.sliced(first)));
     HelpTopic* current = nullptr;
     bool inFence = false;
     // Each line is looked at once: the time grows with the file, not with its topics.
-    for (qsizetype start = 0; start <= body.size();) {
-        const auto [end, next] = lineEnd(body, start);
-        const QStringView line = body.mid(start, end - start);
+    for (qsizetype start = first; start <= whole.size();) {
+        const qsizetype lineStart = start;
+        const auto [end, next] = lineEnd(whole, start);
+        const QStringView line = whole.mid(start, end - start);
         start = next;
         // A "#" inside a block of code is code, not a heading.
-        if (isFence(line))
+        if (isCodeFence(line))
             inFence = !inFence;
         const QRegularExpressionMatch heading = inFence || !line.startsWith(u'#')
                                                     ? QRegularExpressionMatch()
                                                     : headingPattern().match(line);
         if (heading.hasMatch()) {
+            if (current)
+                current->linesEnd = lineStart;
             HelpTopic topic;
             topic.context = contextNumber(heading.capturedView(2));
             const QString written = heading.captured(1).trimmed();
-            topic.markdown = QStringLiteral("# ") + written + QLatin1Char('\n');
             // The list and the window's title show the heading as the topic shows it: an
             // image as its alt text, no markup, a NUL as U+FFFD.
-            topic.title = mayHoldMarkup(written) ? shownTextOf(topic.markdown.toUtf8()) : written;
+            topic.title = mayHoldMarkup(written)
+                              ? shownTextOf((QStringLiteral("# ") + written + u'\n').toUtf8())
+                              : written;
+            topic.linesBegin = std::min(next, whole.size());
             document.topics_.push_back(std::move(topic));
             current = &document.topics_.back();
-        } else if (current) {
-            current->markdown += line;
-            current->markdown += QLatin1Char('\n');
         }
     }
+    if (current)
+        current->linesEnd = whole.size();
+    document.folded_.reserve(whole.size());
     for (int i = 0; i < document.topics_.size(); ++i) {
         HelpTopic& topic = document.topics_[i];
-        topic.plainText = shownTextOf(topic.markdown.toUtf8());
-        topic.folded = foldGerman(topic.plainText);
+        topic.foldedBegin = document.folded_.size();
+        document.folded_ += foldGerman(document.shownText(i));
+        topic.foldedEnd = document.folded_.size();
         if (topic.context > 0 && !document.firstOfNumber_.contains(topic.context))
             document.firstOfNumber_.insert(topic.context, i);
     }
+    document.folded_.squeeze();
     document.status_ = document.topics_.isEmpty() ? Status::NoTopics : Status::Read;
     return document;
 }
@@ -175,6 +190,32 @@ HelpDocument HelpDocument::read(const QString& path) {
     return fromMarkdown(QString::fromUtf8(*bytes));
 }
 
+QString HelpDocument::markdown(int topic) const {
+    const HelpTopic& shown = topics_[topic];
+    const QStringView lines =
+        QStringView(text_).sliced(shown.linesBegin, shown.linesEnd - shown.linesBegin);
+    QString markdown;
+    markdown.reserve(3 + shown.title.size() + lines.size());
+    markdown += QStringLiteral("# ");
+    markdown += shown.title;
+    markdown += QLatin1Char('\n');
+    markdown += lines;
+    return markdown;
+}
+
+QString HelpDocument::shownText(int topic) const {
+    // Part by part, as the viewer shows a long topic: the search finds what a part shows, and
+    // the parser never holds the marks of more than a part.
+    const HelpTopicParts parts(markdown(topic));
+    QString text;
+    for (int part = 0; part < parts.count(); ++part) {
+        if (part > 0)
+            text += QLatin1Char('\n');
+        text += shownTextOf(parts.markdown(part).toUtf8());
+    }
+    return text;
+}
+
 std::optional<int> HelpDocument::indexOf(std::int32_t context) const {
     if (context <= 0)
         return std::nullopt;
@@ -187,9 +228,28 @@ std::optional<int> HelpDocument::indexOf(std::int32_t context) const {
 QVector<int> HelpDocument::find(const QString& word) const {
     const QString wanted = foldGerman(word.trimmed());
     QVector<int> found;
-    for (int i = 0; i < topics_.size(); ++i)
-        if (wanted.isEmpty() || topics_[i].folded.contains(wanted))
+    if (wanted.isEmpty()) {
+        found.reserve(topics_.size());
+        for (int i = 0; i < topics_.size(); ++i)
             found.push_back(i);
+        return found;
+    }
+    // One pass through all the topics' texts: a word found goes on at the next topic.
+    int topic = 0;
+    for (qsizetype at = folded_.indexOf(wanted); at >= 0 && topic < topics_.size();
+         at = folded_.indexOf(wanted, at)) {
+        while (topic < topics_.size() && topics_[topic].foldedEnd <= at)
+            ++topic;
+        if (topic == topics_.size())
+            break;
+        if (at + wanted.size() <= topics_[topic].foldedEnd) {
+            found.push_back(topic);
+            at = topics_[topic].foldedEnd;
+            ++topic;
+        } else {
+            ++at; // across the end of a topic: no topic holds it there
+        }
+    }
     return found;
 }
 

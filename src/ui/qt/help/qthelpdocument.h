@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <QTextDocument>
 #include <QVector>
 #include <cstdint>
@@ -19,10 +20,17 @@ inline constexpr QTextDocument::MarkdownFeatures kHelpMarkdown = QTextDocument::
 struct HelpTopic {
     std::int32_t context = 0; // 0: the topic has no number and opens only from the list
     QString title;
-    QString markdown;  // the whole topic, its heading without the number included
-    QString plainText; // what the learner reads
-    QString folded;    // the same, folded for the search
+    // A topic holds no text of its own, only where its text is in the document's: a manual of
+    // a great many short topics would weigh more in strings than in text.
+    qsizetype linesBegin = 0; // its lines after the heading, in the manual's text
+    qsizetype linesEnd = 0;
+    qsizetype foldedBegin = 0; // its text as shown, folded for the search
+    qsizetype foldedEnd = 0;
 };
+
+// The title as a line shows it, in the list, the contents or a title bar: a heading may be as
+// long as the file, and a line would be laid out whole to show its beginning.
+QString shortTitle(const QString& title);
 
 class HelpDocument {
 public:
@@ -35,6 +43,11 @@ public:
 
     Status status() const { return status_; }
     const QVector<HelpTopic>& topics() const { return topics_; }
+    // The topic as the viewer shows it: its heading without the number, then its lines as
+    // the file has them.
+    QString markdown(int topic) const;
+    // What the learner reads of the topic, part after part: what the search looks through.
+    QString shownText(int topic) const;
     // The index of the first topic with this number.
     std::optional<int> indexOf(std::int32_t context) const;
     // The topics whose text as shown holds the word, ignoring case the German way; all for an
@@ -46,6 +59,8 @@ public:
 
 private:
     Status status_ = Status::NoTopics;
+    QString text_;   // the whole manual, as read
+    QString folded_; // every topic's text as shown, folded, one after the other
     QVector<HelpTopic> topics_;
     QHash<std::int32_t, int> firstOfNumber_;
 };

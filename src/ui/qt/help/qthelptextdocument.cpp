@@ -15,6 +15,10 @@ QVariant HelpTextDocument::loadResource(int, const QUrl&) {
 
 void HelpTextDocument::setHelpMarkdown(const QString& markdown) {
     setUndoRedoEnabled(false);
+    // One edit for all: outside of one, Qt lays the paragraph out anew at every piece the
+    // importer adds to it, and finds every frame anew at each cell of a table.
+    QTextCursor edit(this);
+    edit.beginEditBlock();
     setMarkdown(markdown, kHelpMarkdown);
     struct Image {
         int position;
@@ -46,6 +50,7 @@ void HelpTextDocument::setHelpMarkdown(const QString& markdown) {
         cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
         cursor.insertText(it->alt, it->format);
     }
+    edit.endEditBlock();
 }
 
 } // namespace ui

@@ -33,7 +33,7 @@ QVariant HelpTopicList::data(const QModelIndex& index, int role) const {
     const int topic = topicAt(index.row());
     if (topic < 0 || topic >= document_->topics().size())
         return {};
-    return document_->topics()[topic].title;
+    return shortTitle(document_->topics()[topic].title);
 }
 
 } // namespace ui

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QShortcut>
@@ -99,6 +100,19 @@ QString asHtml(const std::string& text) {
     return toQString(text).toHtmlEscaped();
 }
 
+// The titles of all topics in a few bytes: a changed manual is known without keeping the old one
+// beside the new.
+QByteArray titlesFingerprint(const HelpDocument& document) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const HelpTopic& topic : document.topics()) {
+        const qsizetype length = topic.title.size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&length), sizeof length));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(topic.title.constData()),
+                                    length * qsizetype(sizeof(QChar))));
+    }
+    return hash.result();
+}
+
 } // namespace
 
 QVariant HelpBrowser::loadResource(int, const QUrl&) {
@@ -162,7 +176,8 @@ void QtHelpViewer::makeWindow() {
     sideLayout->addWidget(listLabel);
     sideLayout->addWidget(topicList_, 1);
 
-    browser_ = new HelpBrowser(window_);
+    auto* textSide = new QWidget(window_);
+    browser_ = new HelpBrowser(textSide);
     browser_->linkSpoken = toQString(texts_.linkSpoken);
     browser_->setDocument(new HelpTextDocument(browser_));
     browser_->setAccessibleName(toQString(texts_.helpTextName));
@@ -171,10 +186,29 @@ void QtHelpViewer::makeWindow() {
     // from link to link.
     browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     browser_->setOpenExternalLinks(false);
+    // A long topic is shown a part at a time; this row below it leads through the parts.
+    partBar_ = new QWidget(textSide);
+    partBefore_ = new QPushButton(QStringLiteral("Teil &davor"), partBar_);
+    partLine_ = new QLabel(partBar_);
+    partLine_->setTextFormat(Qt::PlainText);
+    partLine_->setAlignment(Qt::AlignCenter);
+    partAfter_ = new QPushButton(QStringLiteral("&Weiter"), partBar_);
+    for (QPushButton* button : {partBefore_.data(), partAfter_.data()})
+        button->setAutoDefault(false);
+    auto* partRow = new QHBoxLayout(partBar_);
+    partRow->setContentsMargins(0, 0, 0, 0);
+    partRow->addWidget(partBefore_);
+    partRow->addWidget(partLine_, 1);
+    partRow->addWidget(partAfter_);
+    partBar_->hide();
+    auto* textLayout = new QVBoxLayout(textSide);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->addWidget(browser_, 1);
+    textLayout->addWidget(partBar_);
 
     auto* splitter = new QSplitter(window_);
     splitter->addWidget(side);
-    splitter->addWidget(browser_);
+    splitter->addWidget(textSide);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 600});
 
@@ -185,6 +219,8 @@ void QtHelpViewer::makeWindow() {
     QObject::connect(back_, &QPushButton::clicked, window_, [this] { stepBack(); });
     QObject::connect(forward_, &QPushButton::clicked, window_, [this] { stepForward(); });
     QObject::connect(contents_, &QPushButton::clicked, window_, [this] { go(Page{-1}); });
+    QObject::connect(partBefore_, &QPushButton::clicked, window_, [this] { goToPart(-1); });
+    QObject::connect(partAfter_, &QPushButton::clicked, window_, [this] { goToPart(1); });
     auto* backKey = new QShortcut(QKeySequence(QKeySequence::Back), window_);
     QObject::connect(backKey, &QShortcut::activated, window_, [this] { stepBack(); });
     auto* forwardKey = new QShortcut(QKeySequence(QKeySequence::Forward), window_);
@@ -211,10 +247,11 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
     if (!window_)
         makeWindow();
     const QString path = toQString(file);
-    const QStringList topicsBefore = topicTitles();
+    const QByteArray topicsBefore = titlesFingerprint(document_);
     readFile(path);
     // The way back leads through the same manual only: a changed file starts a new one.
-    if (document_.status() != HelpDocument::Status::Read || topicTitles() != topicsBefore) {
+    if (document_.status() != HelpDocument::Status::Read ||
+        titlesFingerprint(document_) != topicsBefore) {
         history_.clear();
         position_ = 0;
     }
@@ -250,14 +287,12 @@ void QtHelpViewer::putAway() {
         openedFrom_->activateWindow();
 }
 
-QStringList QtHelpViewer::topicTitles() const {
-    QStringList titles;
-    for (const HelpTopic& topic : document_.topics())
-        titles << topic.title;
-    return titles;
-}
-
 void QtHelpViewer::readFile(const QString& path) {
+    // The manual read before goes first: two of the largest at once would weigh twice.
+    topics_->setTopics(nullptr, {});
+    document_ = HelpDocument();
+    parts_ = HelpTopicParts();
+    partsTopic_ = -1;
     document_ = HelpDocument::read(path);
     searchField_->blockSignals(true);
     searchField_->clear();
@@ -285,16 +320,45 @@ void QtHelpViewer::showPage(Page page) {
         return;
     }
     const HelpTopic& topic = document_.topics()[page.topic];
+    const HelpTopicParts& parts = partsOf(page.topic);
+    // A way back through a changed manual of the same topics may name a part it lacks.
+    const int part = std::clamp(page.part, 0, parts.count() - 1);
     // Made apart and copied in without its images, so the browser never lays an image out.
     HelpTextDocument shown;
-    shown.setHelpMarkdown(topic.markdown);
+    shown.setHelpMarkdown(parts.markdown(part));
     browser_->clear();
     QTextCursor(browser_->document()).insertFragment(QTextDocumentFragment(&shown));
-    window_->setWindowTitle(toQString(texts_.title) + QStringLiteral(": ") + topic.title);
+    window_->setWindowTitle(toQString(texts_.title) + QStringLiteral(": ") +
+                            shortTitle(topic.title));
     if (const auto row = topics_->rowOf(page.topic))
         topicList_->setCurrentIndex(topics_->index(*row));
+    showPartBar(part, parts.count());
     browser_->moveCursor(QTextCursor::Start);
     markFirst(searchField_->text().trimmed());
+}
+
+const HelpTopicParts& QtHelpViewer::partsOf(int topic) {
+    if (partsTopic_ != topic) {
+        parts_ = HelpTopicParts(document_.markdown(topic));
+        partsTopic_ = topic;
+    }
+    return parts_;
+}
+
+void QtHelpViewer::goToPart(int step) {
+    if (history_.empty() || history_[position_].topic < 0)
+        return;
+    const Page shown = history_[position_];
+    const int part = shown.part + step;
+    if (part >= 0 && part < partsOf(shown.topic).count())
+        go(Page{shown.topic, part});
+}
+
+void QtHelpViewer::showPartBar(int part, int parts) {
+    partBar_->setVisible(parts > 1);
+    partLine_->setText(QStringLiteral("Teil %1 von %2").arg(part + 1).arg(parts));
+    partBefore_->setEnabled(part > 0);
+    partAfter_->setEnabled(part + 1 < parts);
 }
 
 // The word searched for is marked where it first comes in the topic, found as the search
@@ -332,9 +396,10 @@ void QtHelpViewer::showContents(const QString& message) {
         html += QStringLiteral("<li><a href=\"#%1%2\">%3</a></li>")
                     .arg(kTopicAnchor)
                     .arg(i)
-                    .arg(document_.topics()[i].title.toHtmlEscaped());
+                    .arg(shortTitle(document_.topics()[i].title).toHtmlEscaped());
     html += QStringLiteral("</ul>");
     const QString before = browser_->toPlainText();
+    showPartBar(0, 1);
     browser_->setHtml(html);
     if (!message.isEmpty())
         reportTextChange(browser_, before, browser_->toPlainText());
@@ -353,6 +418,7 @@ void QtHelpViewer::showStatus(const QString& message) {
 
 void QtHelpViewer::showMessage(const QString& message) {
     const QString before = browser_->toPlainText();
+    showPartBar(0, 1);
     browser_->setPlainText(message);
     reportTextChange(browser_, before, message);
     announce(browser_, message);
@@ -389,8 +455,9 @@ void QtHelpViewer::search(const QString& word) {
 
 void QtHelpViewer::openFromList(const QModelIndex& index) {
     const int topic = topics_->topicAt(index.row());
+    // Opened from the search, a long topic opens at the part where the word first comes.
     if (index.isValid() && topic >= 0 && topic < document_.topics().size())
-        go(Page{topic});
+        go(Page{topic, partsOf(topic).partHolding(searchField_->text())});
 }
 
 void QtHelpViewer::stepBack() {

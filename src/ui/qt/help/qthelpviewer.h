@@ -2,6 +2,7 @@
 
 #include "ui/qt/help/qthelpdocument.h"
 #include "ui/qt/help/qthelptopiclist.h"
+#include "ui/qt/help/qthelptopicparts.h"
 #include "ui/qt/help/qthelpviewertexts.h"
 
 #include <QLabel>
@@ -54,19 +55,27 @@ public:
     QPushButton* backButton() const { return back_; }
     QPushButton* forwardButton() const { return forward_; }
     QLabel* statusLine() const { return status_; }
+    // Below a long topic: the part shown, and the parts before and after it.
+    QWidget* partBar() const { return partBar_; }
+    QLabel* partLine() const { return partLine_; }
+    QPushButton* partBeforeButton() const { return partBefore_; }
+    QPushButton* partAfterButton() const { return partAfter_; }
 
 private:
     // What the browser shows: a topic, or the list of topics.
     struct Page {
-        int topic; // -1: the list of topics
+        int topic;    // -1: the list of topics
+        int part = 0; // of a long topic
         bool operator==(const Page&) const = default;
     };
 
     void makeWindow();
     void readFile(const QString& path);
-    QStringList topicTitles() const;
     void go(Page page);
     void showPage(Page page);
+    const HelpTopicParts& partsOf(int topic);
+    void goToPart(int step);
+    void showPartBar(int part, int parts);
     void showContents(const QString& message);
     void showMessage(const QString& message);
     // The status line below the buttons.
@@ -92,8 +101,15 @@ private:
     QPointer<QPushButton> forward_;
     QPointer<QPushButton> contents_;
     QPointer<QLabel> status_;
+    QPointer<QWidget> partBar_;
+    QPointer<QLabel> partLine_;
+    QPointer<QPushButton> partBefore_;
+    QPointer<QPushButton> partAfter_;
 
     HelpDocument document_;
+    // The parts of the topic shown last, cut once for all the ways through it.
+    int partsTopic_ = -1;
+    HelpTopicParts parts_;
     std::vector<Page> history_;
     std::size_t position_ = 0; // of the page shown, in history_
 };
