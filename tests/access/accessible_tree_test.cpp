@@ -227,6 +227,35 @@ TEST_F(SortWindowEvents, AnExplanationIsSentAsItAppearsAndAnAddedLineByItself) {
     EXPECT_TRUE(heardOf(form.lblInfo, QAccessible::TextInserted).empty());
 }
 
+// A reader asks for parts of the explanation by offset, and puts an added line where the
+// event says it went: after the text it had, in the UTF-16 units Qt counts.
+TEST_F(SortWindowEvents, AnAddedLineGoesAfterTheOldTextAndEveryPartReadsAsShown) {
+    form.lblInfo.setCaption("Vergleiche 54321 mit 12345");
+    QAccessibleTextInterface* text = interfaceOf(form.lblInfo)->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), 26);
+    EXPECT_EQ(text->text(0, 10), "Vergleiche");
+    EXPECT_EQ(text->text(11, 16), "54321");
+    EXPECT_EQ(text->text(21, 26), "12345");
+    EXPECT_EQ(text->text(16, 16), "");
+
+    ear.heard.clear();
+    form.lblInfo.setCaption(form.lblInfo.caption() +
+                            "\r\n54321 liegt hinter 12345\r\nalso: Tausch!");
+    std::vector<zrtest::Ear::Heard> inserted;
+    for (const zrtest::Ear::Heard& heard : ear.heard)
+        if (heard.object == ui::qtWidgetOf(form.lblInfo) && heard.type == QAccessible::TextInserted)
+            inserted.push_back(heard);
+    ASSERT_EQ(inserted.size(), 1u);
+    EXPECT_EQ(inserted[0].position, 26);
+    EXPECT_EQ(inserted[0].text, "\n54321 liegt hinter 12345\nalso: Tausch!");
+
+    text = interfaceOf(form.lblInfo)->textInterface();
+    ASSERT_EQ(text->characterCount(), 65);
+    EXPECT_EQ(text->text(26, 32), "\n54321");
+    EXPECT_EQ(text->text(58, 65), "Tausch!");
+}
+
 TEST_F(SortWindowEvents, TheSwapStateAndThePauseButtonSayTheirChanges) {
     ui::deliverLearnerEvent([this] { form.optOptimiert.learnerClick(); });
     ASSERT_TRUE(ui::qtWidgetOf(form.lblTausch)->isVisible());
@@ -249,6 +278,21 @@ TEST_F(SortWindowEvents, TheSwapStateAndThePauseButtonSayTheirChanges) {
     ear.heard.clear();
     form.lblTausch.setCaption("getauscht");
     EXPECT_TRUE(heardOf(form.lblTausch, QAccessible::TextUpdated).empty());
+}
+
+// A window's title has no Alt letter: its "&" is said as it stands, at the start and when
+// the title changes.
+TEST_F(SortWindowTree, AnAmpersandInAWindowTitleIsSaidAsItStands) {
+    form.setCaption("Daten & Werte");
+    EXPECT_EQ(interfaceOf(form)->text(QAccessible::Name), "Daten & Werte");
+    form.setCaption("&Zahlen && Werte");
+    EXPECT_EQ(interfaceOf(form)->text(QAccessible::Name), "&Zahlen && Werte");
+
+    ui::Form window{"frmDaten"};
+    window.setCaption("Daten & Werte");
+    ui::deliverLearnerEvent([&window] { window.show(); });
+    QApplication::processEvents();
+    EXPECT_EQ(interfaceOf(window)->text(QAccessible::Name), "Daten & Werte");
 }
 
 // The graph window, shown from a sorting window of its own.

@@ -26,6 +26,8 @@ public:
         QObject* object;
         // What a text event inserted.
         QString text;
+        // Where a text event inserted it, in the UTF-16 units a reader counts; -1 for others.
+        int position = -1;
     };
 
     // `also` sees each event as it is sent, while what it tells of is still there to ask.
@@ -63,11 +65,17 @@ private:
         if (!ear)
             return;
         QString text;
-        if (event->type() == QAccessible::TextInserted)
-            text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
-        else if (event->type() == QAccessible::TextUpdated)
-            text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
-        ear->heard.push_back({event->type(), event->object(), text});
+        int position = -1;
+        if (event->type() == QAccessible::TextInserted) {
+            const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+            text = inserted->textInserted();
+            position = inserted->changePosition();
+        } else if (event->type() == QAccessible::TextUpdated) {
+            const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            text = updated->textInserted();
+            position = updated->changePosition();
+        }
+        ear->heard.push_back({event->type(), event->object(), text, position});
         if (ear->also_)
             ear->also_(event);
     }
