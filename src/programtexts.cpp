@@ -18,6 +18,10 @@ ui::HelpViewerTexts helpViewer() {
         .helpTextName = "Hilfetext",
         .linkSpoken = "Verweis",
 
+        .partBefore = "Teil &davor",
+        .partAfter = "&Weiter",
+        .partOfParts = "Teil %1 von %2",
+
         .contentsHeading = "Inhaltsverzeichnis",
         .contentsFirstOnly = "Alle %1 Themen stehen links in der Liste, hier die ersten %2:",
 

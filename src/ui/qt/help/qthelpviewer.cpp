@@ -188,11 +188,11 @@ void QtHelpViewer::makeWindow() {
     browser_->setOpenExternalLinks(false);
     // A long topic is shown a part at a time; this row below it leads through the parts.
     partBar_ = new QWidget(textSide);
-    partBefore_ = new QPushButton(QStringLiteral("Teil &davor"), partBar_);
+    partBefore_ = new QPushButton(toQString(texts_.partBefore), partBar_);
     partLine_ = new QLabel(partBar_);
     partLine_->setTextFormat(Qt::PlainText);
     partLine_->setAlignment(Qt::AlignCenter);
-    partAfter_ = new QPushButton(QStringLiteral("&Weiter"), partBar_);
+    partAfter_ = new QPushButton(toQString(texts_.partAfter), partBar_);
     for (QPushButton* button : {partBefore_.data(), partAfter_.data()})
         button->setAutoDefault(false);
     auto* partRow = new QHBoxLayout(partBar_);
@@ -356,7 +356,7 @@ void QtHelpViewer::goToPart(int step) {
 
 void QtHelpViewer::showPartBar(int part, int parts) {
     partBar_->setVisible(parts > 1);
-    partLine_->setText(QStringLiteral("Teil %1 von %2").arg(part + 1).arg(parts));
+    partLine_->setText(toQString(texts_.partOfParts).arg(part + 1).arg(parts));
     partBefore_->setEnabled(part > 0);
     partAfter_->setEnabled(part + 1 < parts);
 }

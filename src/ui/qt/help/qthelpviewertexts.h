@@ -25,6 +25,12 @@ struct HelpViewerTexts {
     // Said after a link's text when Tab selects the link.
     std::string linkSpoken;
 
+    // A long topic shown a part at a time: the buttons to the part before and after, and the
+    // line that says which part is shown (%1 of %2).
+    std::string partBefore;
+    std::string partAfter;
+    std::string partOfParts;
+
     // The contents page: its heading, and the line above its links when they are not all (%1
     // topics in all, %2 linked).
     std::string contentsHeading;
