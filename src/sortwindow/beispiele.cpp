@@ -41,13 +41,7 @@ std::vector<std::string> frmZahlenreigen::BeispielWerte(Beispiel beispiel, std::
 void frmZahlenreigen::menDatenBeispiel_Click(Beispiel beispiel) {
     if (!optZufall.value())
         optZufall.setValue(true);
-    fraEingabe.setVisible(true);
-    cmdSort.setEnabled(false);
-    lblInfo.setCaption("");
-    menDatenSortieren.setEnabled(false);
-    EinzelschrittFreigeben();
-    WiederholenSperren();
-    ZaehlerLoeschen();
+    NeueDatenVorbereiten();
     ZellenAufIhrePlaetze();
     const std::vector<std::string> werte = BeispielWerte(beispiel, Anzahl);
     for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {

@@ -18,7 +18,9 @@ constexpr std::int32_t kHoechstens = 12;
 
 } // namespace
 
-void frmZahlenreigen::cmdNeu_Click() {
+// New data are on their way: the selection panel shows, and nothing can be sorted until
+// "&Ok" takes the row over.
+void frmZahlenreigen::NeueDatenVorbereiten() {
     fraEingabe.setVisible(true);
     cmdSort.setEnabled(false);
     lblInfo.setCaption("");
@@ -26,6 +28,10 @@ void frmZahlenreigen::cmdNeu_Click() {
     EinzelschrittFreigeben();
     WiederholenSperren();
     ZaehlerLoeschen();
+}
+
+void frmZahlenreigen::cmdNeu_Click() {
+    NeueDatenVorbereiten();
     hide();
 
     if (Anzahl != 0)

@@ -111,6 +111,7 @@ public:
 
     // Element row and data entry.
     void cmdNeu_Click();
+    void NeueDatenVorbereiten();
     void NeueDaten();
     void cmdOk_Click();
     void optEingabe_Click();

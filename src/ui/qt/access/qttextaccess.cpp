@@ -19,6 +19,15 @@ namespace ui {
 
 namespace {
 
+// The characters from start to end of a text, as a reader asks for them: an end of -1 is the
+// text's end, and offsets beyond the text are its ends.
+QString piece(const QString& all, int startOffset, int endOffset) {
+    startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+    endOffset = endOffset < 0 ? static_cast<int>(all.size())
+                              : std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
 // What a label with an Alt letter shows: "&Suchen:" as "Suchen:".
 QString withoutMnemonic(const QString& text) {
     QString shown;
@@ -154,12 +163,7 @@ public:
     }
 
     QString text(int startOffset, int endOffset) const override {
-        const QString all = shown();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = endOffset < 0
-                        ? static_cast<int>(all.size())
-                        : std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
+        return piece(shown(), startOffset, endOffset);
     }
     int characterCount() const override { return static_cast<int>(shown().size()); }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
@@ -256,12 +260,7 @@ public:
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override {
-        const QString all = shown();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = endOffset < 0
-                        ? static_cast<int>(all.size())
-                        : std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
+        return piece(shown(), startOffset, endOffset);
     }
     int characterCount() const override { return static_cast<int>(shown().size()); }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
