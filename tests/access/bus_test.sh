@@ -176,6 +176,16 @@ fi
 "$program" 2>"$work/program.log" &
 program_pid=$!
 started+=("$program_pid")
+# On a slow machine a fresh server has once turned the program away at once; one more start
+# tells that apart from a program that cannot open the display.
+sleep 1
+if ! kill -0 "$program_pid" 2>/dev/null && grep -q "cannot open the X display" "$work/program.log"; then
+  wait "$program_pid" 2>/dev/null || true
+  sleep 1
+  "$program" 2>"$work/program.log" &
+  program_pid=$!
+  started+=("$program_pid")
+fi
 
 status=0
 if [ "$mode" = orca ]; then
