@@ -27,39 +27,7 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
 fi
 
 work=$(mktemp -d)
-started=()
-finish() {
-  local status=$?
-  # The newest first: the program before the buses and the compositor it talks to.
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    kill "${started[i]}" 2>/dev/null || true
-  done
-  for pid in "${started[@]}"; do
-    for _ in $(seq 50); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap finish EXIT
-trap 'exit 130' INT TERM
-
-# Waits until the file holds a line, for at most ten seconds.
-first_line() {
-  for _ in $(seq 100); do
-    if [ -s "$1" ] && head -n 1 "$1" | grep -q .; then
-      head -n 1 "$1"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "nothing came in $1" >&2
-  return 1
-}
+. "$here/../support/processes.sh"
 
 unset DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$work/run"
