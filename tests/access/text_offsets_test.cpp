@@ -68,8 +68,9 @@ void askEverything(const std::vector<QAccessibleInterface*>& texts) {
                                                  " offset " + std::to_string(offset) + " of " +
                                                  nameOf(iface);
                     int start = -1, end = -1;
-                    const QString piece = watchdog.ask(
-                        question, [&] { return (text->*lookup)(offset, type, &start, &end); });
+                    const QString piece = watchdog.ask(question, [&, lookup = lookup, type = type] {
+                        return (text->*lookup)(offset, type, &start, &end);
+                    });
                     if (piece.isEmpty())
                         continue;
                     ASSERT_LE(0, start) << question;

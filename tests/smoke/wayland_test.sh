@@ -105,12 +105,7 @@ if [ -s "$work/program.log" ]; then
   exit 1
 fi
 
-# The compositor goes while the program shows its prompt. A build with AddressSanitizer ends
-# there without Qt's message reaching the program, so its line is looked for in the plain build.
-if ldd "$program" | grep -q libasan; then
-  echo "ok: on weston the prompt was answered, a sort ran and \"&Ende\" ended the program"
-  exit 0
-fi
+# The compositor goes while the program shows its prompt.
 "$program" 2>"$work/lost.log" &
 program_pid=$!
 started+=("$program_pid")

@@ -36,8 +36,8 @@ extern "C" void endAtTheDeadline(int, siginfo_t* info, void*) {
     // A signal's end wins over a start that would have failed: its line, its status.
     const char* ending = endingLine.load();
     const char* line = ending ? ending : startLine.load();
-    if (line && claimTheLastLine())
-        writeTheLastLine(line);
+    if (line)
+        sayTheLastLine(line);
     _exit(ending ? 0 : 1);
 }
 

@@ -214,8 +214,7 @@ std::string lineThatNoDisplayOpens(const std::string& why, const std::string& pr
 }
 
 void sayThatNoDisplayOpens(const std::string& why, const std::string& program) {
-    if (claimTheLastLine())
-        writeTheLastLine(lineThatNoDisplayOpens(why, program).c_str());
+    sayTheLastLine(lineThatNoDisplayOpens(why, program).c_str());
 }
 
 QtStartGuard::QtStartGuard(std::string startedAs) {

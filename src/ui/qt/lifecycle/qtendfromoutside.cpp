@@ -11,8 +11,7 @@ std::string lineWhyTheProgramEnds(const std::string& why) {
 }
 
 void sayWhyTheProgramEnds(const std::string& why) {
-    if (claimTheLastLine())
-        writeTheLastLine(lineWhyTheProgramEnds(why).c_str());
+    sayTheLastLine(lineWhyTheProgramEnds(why).c_str());
 }
 
 void endProgramFromOutside(const std::string& why) {

@@ -23,8 +23,7 @@ void prepare(char (&line)[96], const std::string& why) {
 }
 
 [[noreturn]] void endWith(const char* line) {
-    if (claimTheLastLine())
-        writeTheLastLine(line);
+    sayTheLastLine(line);
     _exit(1);
 }
 
