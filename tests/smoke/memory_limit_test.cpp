@@ -20,14 +20,22 @@ void PrintTo(const MemoryLimit& limit, std::ostream* out) {
     *out << limit.name;
 }
 
+// gcc says so with a macro, clang as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 } // namespace
 
 class ProgramStartedUnderAMemoryLimit : public ::testing::TestWithParam<MemoryLimit> {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
-#endif
+        if (kUnderAddressSanitizer)
+            GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
         if (std::string why = screen.open(); !why.empty()) {
             if (why.find("not installed") != std::string::npos)
                 GTEST_SKIP() << why;
