@@ -55,13 +55,16 @@ PY
 }
 
 # A display number that another server is just giving up, or one that a server of elsewhere
-# holds, takes no client: then another server on a number of its own.
+# holds, takes no client: then another server on a number of its own. No server here resets
+# when its last client leaves: it would turn away the next one for a moment, the program after
+# the probe.
 for attempt in 1 2 3 4 5; do
   if [ "$attempt" -eq 1 ]; then
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+      2>"$work/xvfb.log" &
   else
     echo "$((RANDOM % 400 + 100))" >"$work/display"
-    Xvfb ":$(cat "$work/display")" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+    Xvfb ":$(cat "$work/display")" -noreset -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
   fi
   started+=($!)
   number=$(first_line "$work/display")
@@ -140,16 +143,6 @@ fi
 "$program" 2>"$work/program.log" &
 program_pid=$!
 started+=("$program_pid")
-# On a slow machine a fresh server has once turned the program away at once; one more start
-# tells that apart from a program that cannot open the display.
-sleep 1
-if ! kill -0 "$program_pid" 2>/dev/null && grep -q "cannot open the X display" "$work/program.log"; then
-  wait "$program_pid" 2>/dev/null || true
-  sleep 1
-  "$program" 2>"$work/program.log" &
-  program_pid=$!
-  started+=("$program_pid")
-fi
 
 status=0
 if [ "$mode" = orca ]; then

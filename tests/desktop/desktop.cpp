@@ -219,9 +219,11 @@ std::optional<std::string> startXvfb(Process& xvfb) {
     if (pipe(pipeEnds) != 0)
         return std::nullopt;
     fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
-    const bool started = xvfb.start({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen",
-                                     "0", "1280x1024x24", "-nolisten", "tcp", "-dpi", "96"},
-                                    environmentWithout({}));
+    // A server that resets when its last client leaves turns the next one away for a moment.
+    const bool started =
+        xvfb.start({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-noreset", "-screen", "0",
+                    "1280x1024x24", "-nolisten", "tcp", "-dpi", "96"},
+                   environmentWithout({}));
     close(pipeEnds[1]);
     std::string number;
     pollfd wait{pipeEnds[0], POLLIN, 0};
