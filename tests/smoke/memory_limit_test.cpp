@@ -1,11 +1,16 @@
-// A program that runs out of memory at its start (an address-space limit, as `ulimit -v` sets
-// one) says so in its one line and ends with status 1: never an abort with a core, never a
-// wait for good on a thread that could not start, never Qt's lines beside its own.
+// A program that runs out of memory (an address-space limit, as `ulimit -v` sets one), at its
+// start or when it opens the largest manual it accepts, says so in its one line and ends with
+// status 1: never an abort with a core, never a wait for good on a thread that could not
+// start, never Qt's lines beside its own.
 #include "desktop/desktop.h"
 #include "smoke/observedprogram.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -81,3 +86,114 @@ INSTANTIATE_TEST_SUITE_P(Limits, ProgramStartedUnderAMemoryLimit,
                                            MemoryLimit{"Of96MiB", 96 * 1024},
                                            MemoryLimit{"Of100MiB", 100 * 1024}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// As large as the viewer takes a help file: 4 MiB.
+constexpr std::size_t kLargestHelpFile = 4 * 1024 * 1024;
+
+// Topics of a line each, about 220,000 of them.
+std::string manualOfTheMostTopics() {
+    std::string text = "# Was ist Bubblesort? {#100}\nWort\n";
+    for (int topic = 1; text.size() + 40 < kLargestHelpFile; ++topic)
+        text += "# T" + std::to_string(topic) + "\nWort Wort\n";
+    return text;
+}
+
+// One topic of a mebibyte, in paragraphs, among the rest of the file.
+std::string manualWithATopicOfAMebibyte() {
+    std::string text = "# Was ist Bubblesort? {#100}\n";
+    while (text.size() < 1024 * 1024)
+        text += "Wort Wort Wort Wort Wort Wort Wort Wort Wort Wort Wort Wort Wort Wort Wort\n\n";
+    text += "# Ende\nWort\n";
+    return text;
+}
+
+struct HelpUnderALimit {
+    const char* name;
+    std::string (*manual)();
+    std::vector<std::string> entry; // the letters of its entry in "&Hilfe"
+    const char* title;              // the viewer's title once it shows the entry
+};
+
+void PrintTo(const HelpUnderALimit& help, std::ostream* out) {
+    *out << help.name;
+}
+
+} // namespace
+
+// The program copied beside a manual of the test's own, since it reads the one beside it.
+class HelpOpenedUnderAMemoryLimit : public ::testing::TestWithParam<HelpUnderALimit> {
+protected:
+    void SetUp() override {
+        if (kUnderAddressSanitizer)
+            GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
+        if (std::string why = screen.open(); !why.empty()) {
+            if (why.find("not installed") != std::string::npos)
+                GTEST_SKIP() << why;
+            FAIL() << why;
+        }
+        char pattern[] = "/tmp/zr_help_limit.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        std::filesystem::copy_file(observed::programUnderTest(), folder / "zahlenreigen");
+        std::ofstream(folder / "Zahlenreigen.hlp", std::ios::binary) << GetParam().manual();
+    }
+    void TearDown() override {
+        if (!folder.empty())
+            std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    desktop::Screen screen;
+    observed::Program program;
+};
+
+TEST_P(HelpOpenedUnderAMemoryLimit, ShowsItOrSaysSoInItsLineAndEndsWithStatusOne) {
+    constexpr rlim_t kLimit = 300 * 1024 * 1024;
+    ASSERT_TRUE(program.start(desktop::environmentOn(screen), kLimit, folder / "zahlenreigen"));
+    const unsigned long prompt = screen.waitForWindow("Festlegung");
+    ASSERT_NE(prompt, 0u) << "the program did not start under the limit: " << program.errors();
+    screen.focus(prompt);
+    screen.press("Return");
+    const unsigned long window = screen.waitForWindow("Bubblesort (Demo)");
+    ASSERT_NE(window, 0u);
+    screen.focus(window);
+    screen.press("h", true); // "&Hilfe"
+    for (const std::string& letter : GetParam().entry)
+        screen.press(letter);
+
+    std::optional<int> status;
+    for (auto end = std::chrono::steady_clock::now() + 20s;
+         !status && std::chrono::steady_clock::now() < end;) {
+        status = program.waitForTheEnd(200ms);
+        if (!status && screen.isShowing(GetParam().title)) {
+            program.signal(SIGTERM);
+            status = program.waitForTheEnd(10s);
+            ASSERT_TRUE(status) << "the program does not end on SIGTERM";
+            ASSERT_TRUE(WIFEXITED(*status)) << "killed by signal " << WTERMSIG(*status);
+            EXPECT_EQ(WEXITSTATUS(*status), 0) << program.errors();
+            return;
+        }
+    }
+    ASSERT_TRUE(status) << "the program hangs; it wrote: " << program.errors();
+    ASSERT_FALSE(WIFSIGNALED(*status))
+        << "killed by signal " << WTERMSIG(*status) << "; it wrote: " << program.errors();
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    const auto lines = desktop::ownLines(program.errors());
+    ASSERT_EQ(lines.size(), 1u) << program.errors();
+    EXPECT_NE(lines[0].find("out of memory"), std::string::npos) << lines[0];
+    EXPECT_EQ(program.errors(), lines[0] + "\n") << "more than the program's line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manuals, HelpOpenedUnderAMemoryLimit,
+    ::testing::Values(HelpUnderALimit{"TheMostTopics",
+                                      manualOfTheMostTopics,
+                                      {"i"},
+                                      "Zahlenreigen \u2013 Hilfe: Inhaltsverzeichnis"},
+                      HelpUnderALimit{"ATopicOfAMebibyte",
+                                      manualWithATopicOfAMebibyte,
+                                      {"t", "b"},
+                                      "Zahlenreigen \u2013 Hilfe: Was ist Bubblesort?"}),
+    [](const auto& info) { return std::string(info.param.name); });

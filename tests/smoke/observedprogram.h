@@ -40,8 +40,9 @@ public:
     }
 
     // Starts the program with this environment; under an address-space limit of so many bytes
-    // if one is given. It never writes a core file.
-    bool start(const std::vector<std::string>& environment, rlim_t addressSpace = 0) {
+    // if one is given; a copy of it where one is named. It never writes a core file.
+    bool start(const std::vector<std::string>& environment, rlim_t addressSpace = 0,
+               std::string program = programUnderTest()) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0)
             return false;
@@ -50,7 +51,6 @@ public:
         for (std::string& entry : strings)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
-        std::string program = programUnderTest();
         char* argv[] = {program.data(), nullptr};
         pid_ = fork();
         if (pid_ == 0) {
