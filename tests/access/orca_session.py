@@ -224,8 +224,14 @@ def main():
         before = len(heard())
         key("w", hold="alt")
         time.sleep(1.0)
-        pause.clear_cache()
         wanted = "Weiter" if press % 2 else "Warten"
+        # Each key goes round through the reader first; on a busy machine that takes longer.
+        limit = time.monotonic() + 10
+        while True:
+            pause.clear_cache()
+            if pause.name == wanted or time.monotonic() > limit:
+                break
+            time.sleep(0.1)
         if pause.name != wanted:
             fail("Alt+W number %d left the pause button at %r" % (press, pause.name))
         menu = [line for line in said_since(before) if line.startswith("Programm")]
