@@ -163,18 +163,4 @@ if [ "$status" -ne 0 ]; then
 fi
 
 # The tree pressed "&Ende": the program ends by itself, with status 0.
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-  echo "the program did not end after \"&Ende\"" >&2
-  exit 1
-fi
-program_status=0
-wait "$program_pid" || program_status=$?
-if [ "$program_status" -ne 0 ]; then
-  echo "the program ended with status $program_status" >&2
-  cat "$work/program.log" >&2
-  exit 1
-fi
+expect_the_end_after_ende "$program_pid" "$work/program.log" || exit 1

@@ -34,19 +34,22 @@ constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
 constexpr bool kUnderAddressSanitizer = false;
 #endif
 
+// Opens the display the program is started on, or skips where no limit can be tried.
+void openTheScreenForALimit(desktop::Screen& screen) {
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
+    if (std::string why = screen.open(); !why.empty()) {
+        if (why.find("not installed") != std::string::npos)
+            GTEST_SKIP() << why;
+        FAIL() << why;
+    }
+}
+
 } // namespace
 
 class ProgramStartedUnderAMemoryLimit : public ::testing::TestWithParam<MemoryLimit> {
 protected:
-    void SetUp() override {
-        if (kUnderAddressSanitizer)
-            GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
-        if (std::string why = screen.open(); !why.empty()) {
-            if (why.find("not installed") != std::string::npos)
-                GTEST_SKIP() << why;
-            FAIL() << why;
-        }
-    }
+    void SetUp() override { openTheScreenForALimit(screen); }
 
     desktop::Screen screen;
     observed::Program program;
@@ -126,13 +129,9 @@ void PrintTo(const HelpUnderALimit& help, std::ostream* out) {
 class HelpOpenedUnderAMemoryLimit : public ::testing::TestWithParam<HelpUnderALimit> {
 protected:
     void SetUp() override {
-        if (kUnderAddressSanitizer)
-            GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
-        if (std::string why = screen.open(); !why.empty()) {
-            if (why.find("not installed") != std::string::npos)
-                GTEST_SKIP() << why;
-            FAIL() << why;
-        }
+        openTheScreenForALimit(screen);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         char pattern[] = "/tmp/zr_help_limit.XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;

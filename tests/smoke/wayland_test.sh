@@ -84,21 +84,7 @@ if [ "$status" -ne 0 ]; then
 fi
 
 # "&Ende" was pressed: the program ends by itself.
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-  echo "the program did not end after \"&Ende\"" >&2
-  exit 1
-fi
-program_status=0
-wait "$program_pid" || program_status=$?
-if [ "$program_status" -ne 0 ]; then
-  echo "the program ended with status $program_status" >&2
-  cat "$work/program.log" >&2
-  exit 1
-fi
+expect_the_end_after_ende "$program_pid" "$work/program.log" || exit 1
 if [ -s "$work/program.log" ]; then
   echo "the program wrote to stderr:" >&2
   cat "$work/program.log" >&2

@@ -39,3 +39,24 @@ first_line() {
   echo "nothing came in $1" >&2
   return 1
 }
+
+# After "&Ende" the program ends by itself within ten seconds, with status 0; otherwise this
+# says what it did instead, with what the program wrote, and fails.
+#   expect_the_end_after_ende PID ERROR_LOG
+expect_the_end_after_ende() {
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    echo "the program did not end after \"&Ende\"" >&2
+    return 1
+  fi
+  local status=0
+  wait "$1" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "the program ended with status $status" >&2
+    cat "$2" >&2
+    return 1
+  fi
+}
