@@ -81,24 +81,7 @@ for attempt in 1 2 3 4 5; do
 done
 export DISPLAY=":$number"
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" &
-started+=($!)
-DBUS_SESSION_BUS_ADDRESS=$(first_line "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-unset AT_SPI_BUS_ADDRESS
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-started+=($!)
-# The registry answers on the AT-SPI bus; started by hand it needs no activation there.
-for _ in $(seq 100); do
-  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1; then
-    break
-  fi
-  sleep 0.1
-done
-/usr/libexec/at-spi2-registryd &
-started+=($!)
+start_accessibility_buses
 
 if [ "$mode" = orca ]; then
   # A home of the reader's own: its settings as they come (speech on), the speech server's

@@ -48,22 +48,7 @@ fi
 # As a Wayland desktop's session says it: the program and Qt find the compositor themselves.
 export WAYLAND_DISPLAY=wayland-zr XDG_SESSION_TYPE=wayland
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" &
-started+=($!)
-DBUS_SESSION_BUS_ADDRESS=$(first_line "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-started+=($!)
-for _ in $(seq 100); do
-  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1; then
-    break
-  fi
-  sleep 0.1
-done
-/usr/libexec/at-spi2-registryd &
-started+=($!)
+start_accessibility_buses
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # Qt's Wayland platform keeps blocks of libwayland-client to the exit, and unloads itself before

@@ -60,3 +60,26 @@ expect_the_end_after_ende() {
     return 1
   fi
 }
+
+# A D-Bus session of the test's own and the AT-SPI bus on it, with its registry, as a desktop
+# session starts them for a screen reader; exported for what the test starts next.
+start_accessibility_buses() {
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" &
+  started+=($!)
+  DBUS_SESSION_BUS_ADDRESS=$(first_line "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  unset AT_SPI_BUS_ADDRESS
+
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  started+=($!)
+  # The registry answers on the AT-SPI bus; started by hand it needs no activation there.
+  for _ in $(seq 100); do
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+      break
+    fi
+    sleep 0.1
+  done
+  /usr/libexec/at-spi2-registryd &
+  started+=($!)
+}

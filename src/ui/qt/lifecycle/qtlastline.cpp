@@ -46,18 +46,16 @@ const std::string& programName() {
     return nameOfTheProgram;
 }
 
-bool sayTheLastLine(const char* line) {
+void sayTheLastLine(const char* line) {
     const int savedErrno = errno;
     int expected = kNotSaid;
-    const bool first = lineState.compare_exchange_strong(expected, kBeingWritten);
-    if (first) {
+    if (lineState.compare_exchange_strong(expected, kBeingWritten)) {
         writeToStandardError(line);
         lineState.store(kWritten);
     } else {
         waitUntilTheLineIsWritten();
     }
     errno = savedErrno;
-    return first;
 }
 
 } // namespace ui

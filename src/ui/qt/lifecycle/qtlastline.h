@@ -14,9 +14,9 @@ void nameTheProgram(std::string name);
 const std::string& programName();
 
 // The first caller writes its whole line (with its newline) to stderr with write(2), past
-// interruptions, and is told true. Every later caller writes nothing and returns once that line
-// is out, or after a second at most: a caller that goes on to end the process must not cut
-// the line another thread is still writing.
-bool sayTheLastLine(const char* line);
+// interruptions. Every later caller writes nothing and returns once that line is out, or after
+// a second at most: a caller that goes on to end the process must not cut the line another
+// thread is still writing.
+void sayTheLastLine(const char* line);
 
 } // namespace ui
