@@ -7,7 +7,7 @@
 
 namespace modZahlenreigen {
 
-void Drehtausch(ui::Control& erstes, ui::Control& zweites) {
+void Drehtausch(ui::Control& erstes, ui::Control& zweites, Takt& takt) {
     const double linksZweites = zweites.left();
     const double linksErstes = erstes.left();
     const std::int32_t mitte = ui::toInt32(linksZweites + linksErstes) / 2;
@@ -29,8 +29,8 @@ void Drehtausch(ui::Control& erstes, ui::Control& zweites) {
         const double thetaErstes = (w + 180) / 180 * Pi;
         erstes.setLeft(static_cast<float>(radius * std::cos(thetaErstes) + mitte));
         erstes.setTop(static_cast<float>(halbachseY * std::sin(thetaErstes) + oben));
-        Warten(1);
-        EreignisseZulassen();
+        takt.warten(1);
+        takt.zulassen();
     }
 }
 

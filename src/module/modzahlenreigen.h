@@ -1,5 +1,7 @@
 #pragma once
 
+#include "takt.h"
+
 #include <cstdint>
 #include <string>
 
@@ -22,18 +24,11 @@ inline std::int32_t Winkelschritt = 0;
 inline std::int32_t Verzoegerung = 0;
 inline double Pi = 0.0;
 
-// While a sort is run again from the row it began with up to an earlier pause point, no time
-// passes: Warten sleeps none, and the yields of the animation let the event loop run only now
-// and then, so that "&Ende", a signal or a key still act at once.
-inline bool Nachspielen = false;
-
 // Sleeps the rounded number of milliseconds (halves to even; a negative or undefined time
 // sleeps none), then lets the event loop deliver what is pending.
 void Warten(double milliseconds);
 
-// The yield of an animation: the event loop delivers what is pending. While Nachspielen, only
-// one call in so many yields, and then with time running as usual, so that what the event
-// loop starts meanwhile (a sort of the graph window) takes its own time.
+// The yield of an animation: the event loop delivers what is pending.
 void EreignisseZulassen();
 
 // A whole number from `untergrenze` to `obergrenze`, both included.
@@ -57,14 +52,14 @@ void ZaehlerImTitel(ui::Form& fenster, const std::string& titel, const std::stri
 void ZaehlerAusDemTitel(ui::Form& fenster, const std::string& titel);
 
 // Slide a label by one column or row pitch, in steps of three pixels (down: one), waiting a
-// millisecond after each. Right and left end exactly one pitch away.
-void NachRechts(ui::Control& label);
-void NachLinks(ui::Control& label);
-void NachUnten(ui::Control& label);
+// millisecond of `takt` after each. Right and left end exactly one pitch away.
+void NachRechts(ui::Control& label, Takt& takt = Echtzeit());
+void NachLinks(ui::Control& label, Takt& takt = Echtzeit());
+void NachUnten(ui::Control& label, Takt& takt = Echtzeit());
 
 // Carries two labels along half an ellipse about their midpoint until each stands at the
 // other's place, by the angle step that holds when it starts (one degree if that is not
 // positive).
-void Drehtausch(ui::Control& erstes, ui::Control& zweites);
+void Drehtausch(ui::Control& erstes, ui::Control& zweites, Takt& takt = Echtzeit());
 
 } // namespace modZahlenreigen

@@ -16,7 +16,7 @@ enum class Endlage { Ziel, LetzterSchritt };
 // wider than 32 bits, so a label far off the screen cannot overflow them.
 template <class Lesen, class Setzen, class Pixelmass>
 void Schieben(Lesen lesen, Setzen setzen, int richtung, std::int32_t abstand, int pixel,
-              Pixelmass twipsProPixel, Endlage endlage) {
+              Pixelmass twipsProPixel, Endlage endlage, Takt& takt) {
     const std::int64_t start = ui::toInt32(lesen());
     const std::int64_t ziel = start + richtung * std::int64_t{abstand};
     std::int64_t schritt = ui::toInt32(static_cast<float>(richtung * pixel) * twipsProPixel());
@@ -27,7 +27,7 @@ void Schieben(Lesen lesen, Setzen setzen, int richtung, std::int32_t abstand, in
     for (std::int64_t position = start; schritt > 0 ? position <= ziel : position >= ziel;
          position += schritt) {
         setzen(static_cast<float>(position));
-        Warten(1);
+        takt.warten(1);
     }
     if (endlage == Endlage::Ziel)
         setzen(static_cast<float>(ziel));
@@ -42,20 +42,20 @@ float twipsY() {
 
 } // namespace
 
-void NachRechts(ui::Control& label) {
+void NachRechts(ui::Control& label, Takt& takt) {
     Schieben([&] { return label.left(); }, [&](float x) { label.setLeft(x); }, +1, SchrittX, 3,
-             twipsX, Endlage::Ziel);
+             twipsX, Endlage::Ziel, takt);
 }
 
-void NachLinks(ui::Control& label) {
+void NachLinks(ui::Control& label, Takt& takt) {
     Schieben([&] { return label.left(); }, [&](float x) { label.setLeft(x); }, -1, SchrittX, 3,
-             twipsX, Endlage::Ziel);
+             twipsX, Endlage::Ziel, takt);
 }
 
 // The marker goes down one row and stays where its last step put it.
-void NachUnten(ui::Control& label) {
+void NachUnten(ui::Control& label, Takt& takt) {
     Schieben([&] { return label.top(); }, [&](float y) { label.setTop(y); }, +1, SchrittY, 1,
-             twipsY, Endlage::LetzterSchritt);
+             twipsY, Endlage::LetzterSchritt, takt);
 }
 
 } // namespace modZahlenreigen

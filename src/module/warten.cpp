@@ -1,4 +1,5 @@
 #include "modzahlenreigen.h"
+#include "takt.h"
 #include "ui/number.h"
 #include "ui/platform.h"
 
@@ -9,11 +10,15 @@ namespace modZahlenreigen {
 
 namespace {
 
-// A sort run again to its last pause point yields some thousand times; one in this many
+// A sort drawn again to its last pause point yields some thousand times; one in this many
 // costs next to nothing and still answers a key within a fraction of a millisecond.
-constexpr long kNachspielenJedesWievielte = 64;
+constexpr long kStillJedesWievielte = 64;
 
-long nachgespielteYields = 0;
+class Lernzeit final : public Takt {
+public:
+    void warten(double millisekunden) override { Warten(millisekunden); }
+    void zulassen() override { EreignisseZulassen(); }
+};
 
 } // namespace
 
@@ -21,26 +26,27 @@ void Warten(double milliseconds) {
     // Rounded halves to even; a negative or undefined time sleeps not at all rather than for
     // weeks once taken as unsigned.
     const std::int32_t n = std::max<std::int32_t>(0, ui::toInt32(milliseconds));
-    if (!Nachspielen)
-        ui::platform().sleep(static_cast<std::uint32_t>(n));
+    ui::platform().sleep(static_cast<std::uint32_t>(n));
     // Only after the sleep: what came in meanwhile is handled before the caller goes on.
     EreignisseZulassen();
 }
 
 void EreignisseZulassen() {
-    if (!Nachspielen) {
-        // Each replay counts from its start: where it yields depends on nothing before it.
-        nachgespielteYields = 0;
-        ui::platform().yield();
-        return;
-    }
-    if (++nachgespielteYields % kNachspielenJedesWievielte != 0)
-        return;
-    struct ZeitLaeuft {
-        ZeitLaeuft() { Nachspielen = false; }
-        ~ZeitLaeuft() { Nachspielen = true; }
-    } zeitLaeuft;
     ui::platform().yield();
+}
+
+Takt& Echtzeit() {
+    static Lernzeit zeit;
+    return zeit;
+}
+
+void Stillstand::warten(double) {
+    zulassen();
+}
+
+void Stillstand::zulassen() {
+    if (++yields_ % kStillJedesWievielte == 0)
+        ui::platform().yield();
 }
 
 } // namespace modZahlenreigen

@@ -1,4 +1,5 @@
-// The sort drivers: one press of "&Sortieren" becomes a series of passes with a falling bound.
+// The sort drivers: one press of "&Sortieren" plays the model of the sort in the chosen mode to
+// its end.
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 #include "ui/text.h"
@@ -8,20 +9,24 @@
 
 using namespace modZahlenreigen;
 
-// The row and the mode are kept as the sort begins: a step back runs it again from them.
+// The row and the mode are kept as the sort begins: a step back draws it again from them.
 void frmZahlenreigen::cmdSort_Click() {
-    startreihe_ = Startreihe::merken(*this);
+    lauf_.beginnen(ZeileDerZellen(), ModusDerKnoepfe());
+    vorgefunden_ = {lblSortiert.left(), lblSortiert.width(), lblSortiert.accessibleDescription(),
+                    lblTausch.caption()};
     zeilenDesSorts_.clear();
-    SortierenMitSchrittZurueck(0);
+    SortierenVomStart();
 }
 
-// A step back begins the sort again here, so whatever a sort begins with belongs here too.
 void frmZahlenreigen::SortierenVomStart() {
-    haltepunkt_ = 0;
-    vergleiche_ = 0;
-    vertauschungen_ = 0;
-    SortBeginnt();
-    sortLaeuft_ = true;
+    // However the sort is left, at its end or by the end of the program, time runs again and
+    // the window draws.
+    struct Aufraeumen {
+        frmZahlenreigen& fenster;
+        ~Aufraeumen() { fenster.RueckwegBeenden(); }
+    } aufraeumen{*this};
+    VomStartAn();
+    lauf_.laufen(true);
     EinzelschrittFreigeben();
     optNormal.setEnabled(false);
     optOptimiert.setEnabled(false);
@@ -33,11 +38,34 @@ void frmZahlenreigen::SortierenVomStart() {
     optNormal.setEnabled(true);
     optOptimiert.setEnabled(true);
     chkRekursiv.setEnabled(true);
-    sortLaeuft_ = false;
+    lauf_.laufen(false);
     // The last exchange may not have been shown yet: no yield came after it.
     ZaehlerZeigen();
     EinzelschrittFreigeben();
     SortEndet();
+}
+
+void frmZahlenreigen::VomStartAn() {
+    lauf_.vomStart();
+    SortBeginnt();
+    // The first time the sort finds its row so already.
+    if (lauf_.aufDemRueckweg()) {
+        RueckwegBeginnen();
+        StartbildZeigen();
+    }
+}
+
+std::vector<std::string> frmZahlenreigen::ZeileDerZellen() const {
+    std::vector<std::string> zeile;
+    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i)
+        zeile.push_back(lblEl(i).caption());
+    return zeile;
+}
+
+bubblesort::Modus frmZahlenreigen::ModusDerKnoepfe() const {
+    if (!optNormal.value())
+        return bubblesort::Modus::Optimiert;
+    return Rekursiv ? bubblesort::Modus::Rekursiv : bubblesort::Modus::Normal;
 }
 
 // Nothing but these disabled controls keeps a second sort or new data out of a running sort.
@@ -59,48 +87,27 @@ void frmZahlenreigen::Freigeben() {
 
 void frmZahlenreigen::SortierenNormal() {
     Sperren();
-    if (Rekursiv) {
+    if (Rekursiv)
         SortierenRekursiv(Anzahl - 1);
-    } else {
-        bool getauscht = false;
-        const std::int32_t erste = Anzahl - 1;
-        for (std::int32_t k = erste; k >= 1; --k)
-            Durchlauf(k, getauscht);
-    }
+    else
+        Spielen(bubblesort::Modus::Normal, Anzahl - 1);
     EndeMarkieren(true);
     lblInfo.setCaption("Sortieren beendet");
-    lblInfo.announce("Sortieren beendet");
+    Ansagen(lblInfo, "Sortieren beendet");
     Freigeben();
 }
 
 void frmZahlenreigen::SortierenRekursiv(std::int32_t k) {
-    struct Tiefer {
-        std::int32_t& tiefe;
-        ~Tiefer() { --tiefe; }
-    } tiefer{++rekursionstiefe_};
-    if (k >= 1) {
-        bool getauscht = false;
-        Durchlauf(k, getauscht);
-        SortierenRekursiv(k - 1);
-    } else {
-        AufrufProtokollieren(k);
-    }
+    Spielen(bubblesort::Modus::Rekursiv, k);
 }
 
 // Stops after the first pass that exchanges nothing, which may be one with k = 0.
 void frmZahlenreigen::SortierenOptimiert() {
     Sperren();
-    std::int32_t k = Anzahl - 1;
-    bool getauscht = false;
-    do {
-        getauscht = false;
-        lblTausch.setCaption(std::string("Noch nicht") + ui::kLineBreak + "getauscht");
-        Durchlauf(k, getauscht);
-        k = k - 1;
-    } while (getauscht);
+    Spielen(bubblesort::Modus::Optimiert, Anzahl - 1);
     EndeMarkieren(false);
     lblInfo.setCaption("Sortieren beendet");
-    lblInfo.announce("Sortieren beendet");
+    Ansagen(lblInfo, "Sortieren beendet");
     lblTausch.setCaption("");
     Freigeben();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "module/takt.h"
 #include "protocolwindow/frmprotokoll.h"
-#include "startreihe.h"
+#include "sortierlauf.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/commondialog.h"
@@ -123,11 +124,11 @@ public:
     void cmdPause_Click();
     void menDatenEinzelschritt_Click();
     void menDatenSchrittZurueck_Click();
+    // One pass alone, of bound k over the row as the cells show it.
     void Durchlauf(std::int32_t k, bool& getauscht);
     void Tausch(std::int32_t i, std::int32_t j);
     void SortierenNormal();
-    // Virtual so that a trace sees every call of the recursion, the innermost one included.
-    virtual void SortierenRekursiv(std::int32_t k);
+    void SortierenRekursiv(std::int32_t k);
     void SortierenOptimiert();
 
     // The same row again, and the prepared rows a lesson is built on.
@@ -208,30 +209,52 @@ private:
     // Tells a screen reader that the cells from `ab` on are sorted, and the banner over them.
     void SortiertAnsagen(std::int32_t ab);
 
+    // Playing the model: each step drawn, moved and explained; the pause points in it.
+    enum class Bis { Ende, DurchlaufEnde };
+    void Spielen(Sortierung& sortierung, Bis bis);
+    // The sort of the row as the cells show it; the run's own while a sort runs.
+    void Spielen(bubblesort::Modus modus, std::int32_t ersteGrenze);
+    void SchrittSpielen(const bubblesort::Schritt& schritt);
+    void VergleichSpielen(std::int32_t i, bool tauschen);
+    void TauschSpielen(std::int32_t i);
+    void DurchlaufEndetSpielen(const bubblesort::Schritt& schritt);
+    // The texts of the row as the cells show it.
+    std::vector<std::string> ZeileDerZellen() const;
+    // The mode as the controls choose it.
+    bubblesort::Modus ModusDerKnoepfe() const;
+    // The controls choose the mode a sort ran in, as a learner would choose it.
+    void ModusZeigen(bubblesort::Modus modus);
+    // The time of the animation: the learner's, or none on the way back.
+    modZahlenreigen::Takt& Takt();
+    void WarteEinheiten(std::int32_t einheiten);
+    void Yield();
+
     // A pause point: the pass stands still while Pause is set, until a single step lets it go
-    // on to the next one.
-    void Anhalten();
+    // on to the next one. False where a step back cuts the step short. `hierGezeigt` is what
+    // the window shows here in one line, heard when a step back arrives here.
+    bool Anhalten(const std::string& hierGezeigt);
     // "&Einzelschritt" can be chosen while a sort runs and while "&Sortieren" can be pressed.
     void EinzelschrittFreigeben();
+    // Has a screen reader say a line, unless the sort is on its way back, where every line
+    // was said the first time.
+    void Ansagen(ui::Component& wer, std::string zeile);
+    // What a comparison's decision is heard as.
+    static std::string Entscheidung(const std::string& links, const std::string& rechts,
+                                    bool tauschen);
 
     // The step back. A sort is fully determined by the row it began with and its mode, so a
-    // step back runs it again from there, without time and with the drawing held, up to the
-    // pause point before, where it halts as it halted the first time.
+    // step back draws it again from there, without time and with the window's drawing held,
+    // up to the pause point before, where it halts as it halted the first time.
 
-    // One run of the sort from its start row: the first at "&Sortieren", and each after a step
-    // back. Everything a sort begins with is done here.
+    // One run of the sort, the first at "&Sortieren" and each back into a sort that has ended.
     void SortierenVomStart();
-    // Runs the sort, and again from its start row after each step back; with `ziel` the first
-    // run, too, goes back, to that pause point.
-    void SortierenMitSchrittZurueck(std::int32_t ziel);
-    void NachspielenBeginnen(std::int32_t ziel);
-    void NachspielenBeenden();
-    // Counts a pause point; true while the sort is run again and passes it by.
-    bool HaltepunktUebergehen();
-    // The halted pass gives way to a step back that the learner asked for.
-    void ZurueckWennVerlangt();
-    // A single step at the halt takes back a step back asked for there; tells whether it did.
-    bool SchrittZurueckAufgehoben();
+    // Everything a sort begins with, also when it begins again on the way back.
+    void VomStartAn();
+    // On the way back: the cells and panels as the sort found them, the start row at its
+    // places, nothing compared and nothing sorted yet.
+    void StartbildZeigen();
+    void RueckwegBeginnen();
+    void RueckwegBeenden();
     // "Schritt &zurück" can be chosen at a pause point after the first, and after a sort
     // as long as its row stands as the sort left it.
     void SchrittZurueckFreigeben();
@@ -253,39 +276,37 @@ private:
     void TastaturAufWarten();
     void WiederholenSperren();
     void ZellenAufIhrePlaetze();
-    // The row as the cells show it, an empty cell as such.
+    // The row as the sort in play holds it, an empty cell as such.
     std::string ZeileAlsText() const;
-    void DurchlaufProtokollieren(std::int32_t k);
-    // The innermost call of the recursion, which has nothing left to compare.
-    void AufrufProtokollieren(std::int32_t k);
+    void DurchlaufProtokollieren(const bubblesort::Schritt& ende);
+    // A call of the recursion, at its pass's end or, for the innermost, which has nothing
+    // left to compare, at its start.
+    void AufrufProtokollieren(const bubblesort::Schritt& schritt);
     Protokollzeile ZeileSeitDerLetzten(std::string vorgang);
 
-    // A sort runs, halted or not.
-    bool sortLaeuft_ = false;
-    bool angehalten_ = false;
-    // A single step has let the halted pass go on; the next pause point halts it again.
-    bool schritt_ = false;
-    std::int32_t vergleiche_ = 0;
-    std::int32_t vertauschungen_ = 0;
+    // The sort that runs, or ran last.
+    Sortierlauf lauf_;
+    // The sort the pass plays now: the run's, or one pass alone.
+    Sortierung* imSpiel_ = nullptr;
+    // On the way back: the window's drawing is held and no time passes.
+    struct Rueckweg {
+        explicit Rueckweg(ui::Form& fenster) : zeichnung(fenster) {}
+        ui::DrawingHold zeichnung;
+        modZahlenreigen::Stillstand takt;
+    };
+    std::optional<Rueckweg> rueckweg_;
+    // What the sort found of its hidden banner and of the exchange sign, which no step sets
+    // before the first pass ends.
+    struct {
+        float bannerLinks = 0, bannerBreite = 0;
+        std::string bannerBeschreibung, tausch;
+    } vorgefunden_;
+    // A pass is played alone, not by a driver.
+    bool nurEinDurchlauf_ = false;
 
     // Where the lines of the last sort stand in the protocol.
     std::vector<std::size_t> zeilenDesSorts_;
-    // The sort that runs, as the protocol names it.
-    enum class Modus { Normal, Rekursiv, Optimiert };
-    Modus modus_ = Modus::Normal;
-    std::int32_t durchlaeufe_ = 0;
-    // How deep the recursion stands: 1 in the first call.
-    std::int32_t rekursionstiefe_ = 0;
     // The counts when the protocol's last line was written.
     std::int64_t protokollierteVergleiche_ = 0;
     std::int64_t protokollierteVertauschungen_ = 0;
-    // The row and mode the last sort began with; none before the first sort.
-    std::optional<Startreihe> startreihe_;
-    // The pause points the sort has come to, the one it stands at included.
-    std::int32_t haltepunkt_ = 0;
-    // While the sort is run again: the pause point it is to halt at; 0 otherwise.
-    std::int32_t ziel_ = 0;
-    // Steps back asked for at the halted pause point, not yet taken.
-    std::int32_t zurueck_ = 0;
-    std::optional<ui::DrawingHold> zeichnungGehalten_;
 };

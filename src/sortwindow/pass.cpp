@@ -1,5 +1,5 @@
-// One pass of bubble sort over the row, every step animated and explained; the exchange of
-// two neighbouring cells.
+// The pass plays the model of the sort: each step it takes is drawn, moved and explained, and
+// the comparison's decision is the model's, made once.
 #include "farben.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
@@ -10,92 +10,171 @@
 #include <string>
 
 using namespace modZahlenreigen;
-
-namespace {
+using bubblesort::Schritt;
 
 // The unit is read at every wait, so a speed chosen meanwhile applies from the next one on.
-void WarteEinheiten(std::int32_t einheiten) {
-    Warten(einheiten * Verzoegerung);
+void frmZahlenreigen::WarteEinheiten(std::int32_t einheiten) {
+    Takt().warten(einheiten * Verzoegerung);
 }
 
-void Yield() {
-    EreignisseZulassen();
+void frmZahlenreigen::Yield() {
+    Takt().zulassen();
 }
 
-} // namespace
+modZahlenreigen::Takt& frmZahlenreigen::Takt() {
+    return rueckweg_ ? static_cast<modZahlenreigen::Takt&>(rueckweg_->takt) : Echtzeit();
+}
 
 void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
-    for (std::int32_t i = 1; i <= k; ++i) {
-        ++vergleiche_;
-        lblInfo.setCaption("Vergleiche " + lblEl(i).caption() + " mit " + lblEl(i + 1).caption());
-        lblVergleich.setLeft(lblEl(i).left());
-        lblVergleich.setTop(lblEl(i).top());
-        // Behind cell i, so that the marker seems to come out of it.
-        lblVergleich.zOrder(1);
-        lblVergleich.setCaption(lblEl(i).caption() + " ?");
-        lblVergleich.setVisible(true);
-        ZaehlerZeigen();
-        WarteEinheiten(2);
-        NachUnten(lblVergleich);
-        WarteEinheiten(2);
-        NachRechts(lblVergleich);
-        WarteEinheiten(2);
+    Sortierung einDurchlauf(ZeileDerZellen(), bubblesort::Modus::Optimiert, k);
+    nurEinDurchlauf_ = true;
+    Spielen(einDurchlauf, Bis::DurchlaufEnde);
+    nurEinDurchlauf_ = false;
+    if (einDurchlauf.modell.vertauschungen() > 0)
+        getauscht = true;
+}
 
-        // A halt here shows the marker under cell i + 1, before anything is compared.
+void frmZahlenreigen::Spielen(bubblesort::Modus modus, std::int32_t ersteGrenze) {
+    if (lauf_.laeuft()) {
+        Spielen(lauf_.sortierung(), Bis::Ende);
+        return;
+    }
+    Sortierung sortierung(ZeileDerZellen(), modus, ersteGrenze);
+    Spielen(sortierung, Bis::Ende);
+}
+
+void frmZahlenreigen::Spielen(Sortierung& sortierung, Bis bis) {
+    struct ImSpiel {
+        Sortierung*& platz;
+        Sortierung* vorher;
+        ~ImSpiel() { platz = vorher; }
+    } imSpiel{imSpiel_, imSpiel_};
+    imSpiel_ = &sortierung;
+    // A pass or sort played alone counts in its protocol lines from its own start.
+    if (!lauf_.laeuft()) {
+        protokollierteVergleiche_ = 0;
+        protokollierteVertauschungen_ = 0;
+    }
+    for (;;) {
+        // A step back cut the last step short: the sort is drawn again from its start.
+        if (lauf_.vonVornVerlangt())
+            VomStartAn();
+        if (sortierung.modell.beendet())
+            return;
+        const Schritt schritt = sortierung.modell.naechsterSchritt();
+        SchrittSpielen(schritt);
+        if (bis == Bis::DurchlaufEnde && schritt.art == Schritt::Art::DurchlaufEndet &&
+            !lauf_.vonVornVerlangt())
+            return;
+    }
+}
+
+void frmZahlenreigen::SchrittSpielen(const Schritt& schritt) {
+    switch (schritt.art) {
+    case Schritt::Art::DurchlaufBeginnt:
+        // The optimised sort shows whether its pass has exchanged anything yet.
+        if (imSpiel_->modell.modus() == bubblesort::Modus::Optimiert && !nurEinDurchlauf_)
+            lblTausch.setCaption(std::string("Noch nicht") + ui::kLineBreak + "getauscht");
+        break;
+    case Schritt::Art::Vergleich:
+        VergleichSpielen(schritt.i, schritt.tauschen);
+        break;
+    case Schritt::Art::Tausch:
+        TauschSpielen(schritt.i);
+        break;
+    case Schritt::Art::DurchlaufEndet:
+        DurchlaufEndetSpielen(schritt);
+        break;
+    case Schritt::Art::Aufruf:
+        if (schritt.grenze < 1)
+            AufrufProtokollieren(schritt);
+        break;
+    case Schritt::Art::Rueckkehr:
+    case Schritt::Art::Ende:
+        break;
+    }
+}
+
+void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
+    const std::string& links = imSpiel_->wert(i);
+    const std::string& rechts = imSpiel_->wert(i + 1);
+    const std::string frage = "Vergleiche " + links + " mit " + rechts;
+
+    lblInfo.setCaption(frage);
+    lblVergleich.setLeft(lblEl(i).left());
+    lblVergleich.setTop(lblEl(i).top());
+    // Behind cell i, so that the marker seems to come out of it.
+    lblVergleich.zOrder(1);
+    lblVergleich.setCaption(links + " ?");
+    lblVergleich.setVisible(true);
+    ZaehlerZeigen();
+    WarteEinheiten(2);
+    NachUnten(lblVergleich, Takt());
+    WarteEinheiten(2);
+    NachRechts(lblVergleich, Takt());
+    WarteEinheiten(2);
+
+    // A halt here shows the marker under cell i + 1, before anything is compared.
+    Yield();
+    if (!Anhalten(frage))
+        return;
+
+    // As plain texts: only the marker and the colours follow this rule, not the decision.
+    if (links <= rechts) {
+        WarteEinheiten(2);
+        NachLinks(lblVergleich, Takt());
+        const std::string& frage = lblVergleich.caption();
+        lblVergleich.setCaption(frage.substr(0, frage.size() - 2) + " !");
+        lblEl(i).setBackColor(kWeiss);
+        lblEl(i + 1).setBackColor(kHellblau);
+        WarteEinheiten(2);
         Yield();
-        Anhalten();
-
-        // As plain texts: only the marker and the colours follow this comparison.
-        if (lblEl(i).caption() <= lblEl(i + 1).caption()) {
-            WarteEinheiten(2);
-            NachLinks(lblVergleich);
-            const std::string& frage = lblVergleich.caption();
-            lblVergleich.setCaption(frage.substr(0, frage.size() - 2) + " !");
-            lblEl(i).setBackColor(kWeiss);
-            lblEl(i + 1).setBackColor(kHellblau);
-            WarteEinheiten(2);
-            Yield();
-        }
-
-        if (Sortierschluessel(lblEl(i).caption()) > Sortierschluessel(lblEl(i + 1).caption())) {
-            lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + lblEl(i).caption() +
-                               " liegt hinter " + lblEl(i + 1).caption() + ui::kLineBreak +
-                               "also: Tausch!");
-            // Heard once the decision stands: the whole comparison in one short line.
-            lblInfo.announce(lblEl(i).caption() + " hinter " + lblEl(i + 1).caption() + ", Tausch");
-        } else {
-            lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + lblEl(i).caption() +
-                               " liegt vor " + lblEl(i + 1).caption() + ui::kLineBreak +
-                               "Tausch nicht notwendig");
-            lblInfo.announce(lblEl(i).caption() + " vor " + lblEl(i + 1).caption() +
-                             ", kein Tausch");
-            Yield();
-            WarteEinheiten(30);
-        }
-
-        // A halt here leaves the explanation standing.
-        Anhalten();
-        Yield();
-
-        WarteEinheiten(10);
-        lblVergleich.setVisible(false);
-        WarteEinheiten(2);
-
-        if (Sortierschluessel(lblEl(i).caption()) > Sortierschluessel(lblEl(i + 1).caption())) {
-            Tausch(i, i + 1);
-            ++vertauschungen_;
-            getauscht = true;
-            lblTausch.setCaption(std::string(ui::kLineBreak) + "getauscht");
-            lblEl(i + 1).setBackColor(kHellblau);
-            lblEl(i).setBackColor(kWeiss);
-            // A halt here comes only once the exchange is complete.
-            Anhalten();
-        }
     }
 
+    if (tauschen) {
+        lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + links + " liegt hinter " + rechts +
+                           ui::kLineBreak + "also: Tausch!");
+    } else {
+        lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + links + " liegt vor " + rechts +
+                           ui::kLineBreak + "Tausch nicht notwendig");
+    }
+    // Heard once the decision stands: the whole comparison in one short line.
+    const std::string entscheidung = Entscheidung(links, rechts, tauschen);
+    Ansagen(lblInfo, entscheidung);
+    if (!tauschen) {
+        Yield();
+        WarteEinheiten(30);
+    }
+
+    // A halt here leaves the explanation standing.
+    if (!Anhalten(entscheidung))
+        return;
+    Yield();
+
+    WarteEinheiten(10);
+    lblVergleich.setVisible(false);
+    WarteEinheiten(2);
+}
+
+std::string frmZahlenreigen::Entscheidung(const std::string& links, const std::string& rechts,
+                                          bool tauschen) {
+    return tauschen ? links + " hinter " + rechts + ", Tausch"
+                    : links + " vor " + rechts + ", kein Tausch";
+}
+
+void frmZahlenreigen::TauschSpielen(std::int32_t i) {
+    Tausch(i, i + 1);
+    lblTausch.setCaption(std::string(ui::kLineBreak) + "getauscht");
+    lblEl(i + 1).setBackColor(kHellblau);
+    lblEl(i).setBackColor(kWeiss);
+    // A halt here comes only once the exchange is complete; the pair's decision stands.
+    Anhalten(Entscheidung(imSpiel_->wert(i + 1), imSpiel_->wert(i), true));
+}
+
+void frmZahlenreigen::DurchlaufEndetSpielen(const Schritt& ende) {
     // The tail from k + 1 on is in its final order.
-    SortiertMarkieren(k + 1, true);
-    DurchlaufProtokollieren(k);
+    SortiertMarkieren(ende.grenze + 1, true);
+    DurchlaufProtokollieren(ende);
 }
 
 void frmZahlenreigen::SortiertMarkieren(std::int32_t ab, bool bannerZeigen) {
@@ -119,7 +198,7 @@ void frmZahlenreigen::SortiertAnsagen(std::int32_t ab) {
 }
 
 void frmZahlenreigen::Tausch(std::int32_t i, std::int32_t j) {
-    Drehtausch(lblEl(i), lblEl(j));
+    Drehtausch(lblEl(i), lblEl(j), Takt());
     TauschKorrektur(i, j);
 }
 

@@ -15,28 +15,48 @@ void frmZahlenreigen::cmdPause_Click() {
 
 // Only an event clears Pause or asks for a step, so a halted animation waits for one without
 // using the processor.
-void frmZahlenreigen::Anhalten() {
-    if (HaltepunktUebergehen())
-        return;
+bool frmZahlenreigen::Anhalten(const std::string& hierGezeigt) {
+    switch (lauf_.erreichen()) {
+    case Sortierlauf::Haltepunkt::Uebergangen:
+        return true;
+    case Sortierlauf::Haltepunkt::Neubeginn:
+        return false;
+    case Sortierlauf::Haltepunkt::Angekommen:
+        // The window stands as it stood here the first time. What the halt here changes (the
+        // counts, the step back) is drawn together with the rest, so each control changes
+        // once; then a listener hears what it shows, not a line from before.
+        if (Pause)
+            ZaehlerZeigen();
+        lauf_.anhalten(Pause);
+        SchrittZurueckFreigeben();
+        RueckwegBeenden();
+        if (Pause)
+            Ansagen(lblInfo, hierGezeigt);
+        break;
+    case Sortierlauf::Haltepunkt::Gewoehnlich:
+        break;
+    }
     if (!Pause)
-        return;
+        return true;
     ZaehlerZeigen();
-    angehalten_ = true;
+    lauf_.anhalten(true);
     SchrittZurueckFreigeben();
-    while (Pause && !schritt_ && zurueck_ == 0)
+    while (lauf_.haelt(Pause))
         ui::platform().waitForEvents();
-    angehalten_ = false;
-    schritt_ = false;
-    ZurueckWennVerlangt();
+    if (lauf_.haltEnde())
+        return false;
     SchrittZurueckFreigeben();
+    return true;
 }
 
 void frmZahlenreigen::menDatenEinzelschritt_Click() {
-    if (sortLaeuft_) {
-        if (!Pause)
+    if (lauf_.laeuft()) {
+        if (!Pause) {
             cmdPause.setValue(true);
-        else if (angehalten_ && !SchrittZurueckAufgehoben())
-            schritt_ = true;
+        } else if (lauf_.angehalten()) {
+            lauf_.einzelschritt();
+            SchrittZurueckFreigeben();
+        }
         // Otherwise the sort is on its way to its next pause point and halts there anyway.
     } else if (cmdSort.enabled()) {
         if (!Pause)
@@ -46,9 +66,14 @@ void frmZahlenreigen::menDatenEinzelschritt_Click() {
 }
 
 void frmZahlenreigen::EinzelschrittFreigeben() {
-    const bool frei = sortLaeuft_ || cmdSort.enabled();
+    const bool frei = lauf_.laeuft() || cmdSort.enabled();
     if (menDatenEinzelschritt.enabled() != frei)
         menDatenEinzelschritt.setEnabled(frei);
     // A sort begins or ends, or new data come: the step back follows.
     SchrittZurueckFreigeben();
+}
+
+void frmZahlenreigen::Ansagen(ui::Component& wer, std::string zeile) {
+    if (!lauf_.aufDemRueckweg())
+        wer.announce(std::move(zeile));
 }

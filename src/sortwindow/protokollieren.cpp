@@ -10,44 +10,37 @@
 using namespace modZahlenreigen;
 
 std::string frmZahlenreigen::ZeileAlsText() const {
-    std::string zeile;
-    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
-        const std::string& wert = lblEl(i).caption();
-        if (i > 1)
-            zeile += ' ';
-        zeile += wert.empty() ? std::string("(leer)") : wert;
-    }
-    return zeile;
+    return imSpiel_ ? imSpiel_->zeile("(leer)") : lauf_.sortierung().zeile("(leer)");
 }
 
 Protokollzeile frmZahlenreigen::ZeileSeitDerLetzten(std::string vorgang) {
+    const bubblesort::Bubblesort& modell = imSpiel_ ? imSpiel_->modell : lauf_.sortierung().modell;
     Protokollzeile zeile{std::move(vorgang), ZeileAlsText(),
-                         vergleiche_ - protokollierteVergleiche_,
-                         vertauschungen_ - protokollierteVertauschungen_};
-    protokollierteVergleiche_ = vergleiche_;
-    protokollierteVertauschungen_ = vertauschungen_;
+                         modell.vergleiche() - protokollierteVergleiche_,
+                         modell.vertauschungen() - protokollierteVertauschungen_};
+    protokollierteVergleiche_ = modell.vergleiche();
+    protokollierteVertauschungen_ = modell.vertauschungen();
     return zeile;
 }
 
-void frmZahlenreigen::DurchlaufProtokollieren(std::int32_t k) {
-    ++durchlaeufe_;
+void frmZahlenreigen::DurchlaufProtokollieren(const bubblesort::Schritt& ende) {
     // A pass of the recursion is its call's.
-    if (rekursionstiefe_ > 0) {
-        AufrufProtokollieren(k);
+    if (ende.tiefe > 0) {
+        AufrufProtokollieren(ende);
         return;
     }
-    std::string vorgang = "Durchlauf " + std::to_string(durchlaeufe_);
+    const bubblesort::Bubblesort& modell = imSpiel_->modell;
+    std::string vorgang = "Durchlauf " + std::to_string(modell.zustand().durchlaeufe);
     // The optimised driver stops after the first pass that exchanged nothing.
-    if (modus_ == Modus::Optimiert && vertauschungen_ == protokollierteVertauschungen_)
+    if (modell.modus() == bubblesort::Modus::Optimiert && !ende.tauschen && !nurEinDurchlauf_)
         vorgang += ", ohne Tausch: Ende";
     Protokollieren(ZeileSeitDerLetzten(std::move(vorgang)));
 }
 
-void frmZahlenreigen::AufrufProtokollieren(std::int32_t k) {
-    const std::string einzug(static_cast<std::size_t>(2 * (rekursionstiefe_ - 1)), ' ');
-    Protokollieren(ZeileSeitDerLetzten(einzug + "Aufruf in Tiefe " +
-                                       std::to_string(rekursionstiefe_) +
-                                       ", n = " + std::to_string(k + 1)));
+void frmZahlenreigen::AufrufProtokollieren(const bubblesort::Schritt& schritt) {
+    const std::string einzug(static_cast<std::size_t>(2 * (schritt.tiefe - 1)), ' ');
+    Protokollieren(ZeileSeitDerLetzten(einzug + "Aufruf in Tiefe " + std::to_string(schritt.tiefe) +
+                                       ", n = " + std::to_string(schritt.grenze + 1)));
 }
 
 // A sort run again from its start for a step back writes its lines anew: those it wrote
@@ -64,20 +57,18 @@ void frmZahlenreigen::SortBeginnt() {
     WiederholenSperren();
     menDatenBeispiele.setEnabled(false);
 
-    modus_ = !optNormal.value() ? Modus::Optimiert : Rekursiv ? Modus::Rekursiv : Modus::Normal;
-    durchlaeufe_ = 0;
-    rekursionstiefe_ = 0;
-    protokollierteVergleiche_ = vergleiche_;
-    protokollierteVertauschungen_ = vertauschungen_;
-    const char* name = modus_ == Modus::Optimiert  ? "Start, optimiert"
-                       : modus_ == Modus::Rekursiv ? "Start, normal rekursiv"
-                                                   : "Start, normal";
+    protokollierteVergleiche_ = 0;
+    protokollierteVertauschungen_ = 0;
+    const bubblesort::Modus modus = lauf_.sortierung().modell.modus();
+    const char* name = modus == bubblesort::Modus::Optimiert  ? "Start, optimiert"
+                       : modus == bubblesort::Modus::Rekursiv ? "Start, normal rekursiv"
+                                                              : "Start, normal";
     Protokollieren({name, ZeileAlsText(), std::nullopt, std::nullopt});
 }
 
 void frmZahlenreigen::SortEndet() {
-    Protokollieren(
-        {"Summe", ZeileAlsText(), std::int64_t{vergleiche_}, std::int64_t{vertauschungen_}});
+    const bubblesort::Bubblesort& modell = lauf_.sortierung().modell;
+    Protokollieren({"Summe", ZeileAlsText(), modell.vergleiche(), modell.vertauschungen()});
     menDatenWiederholen.setEnabled(true);
     menDatenBeispiele.setEnabled(true);
 }

@@ -8,12 +8,12 @@
 using namespace modZahlenreigen;
 
 void frmZahlenreigen::menDatenWiederholen_Click() {
-    if (sortLaeuft_ || !startreihe_ ||
-        startreihe_->zeile.size() != static_cast<std::size_t>(Anzahl))
+    if (lauf_.laeuft() || !lauf_.vorhanden() ||
+        lauf_.sortierung().startreihe().size() != static_cast<std::size_t>(Anzahl))
         return;
     ZellenAufIhrePlaetze();
     for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
-        lblEl(i).setCaption(startreihe_->zeile[static_cast<std::size_t>(i - 1)]);
+        lblEl(i).setCaption(lauf_.sortierung().startreihe()[static_cast<std::size_t>(i - 1)]);
         lblEl(i).setBackColor(kWeiss);
         lblEl(i).setAccessibleDescription("");
     }

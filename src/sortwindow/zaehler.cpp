@@ -4,7 +4,9 @@
 #include "module/modzahlenreigen.h"
 
 void frmZahlenreigen::ZaehlerZeigen() {
-    modZahlenreigen::ZaehlerImTitel(*this, kTitel, "", vergleiche_, vertauschungen_);
+    const bubblesort::Bubblesort& modell = imSpiel_ ? imSpiel_->modell : lauf_.sortierung().modell;
+    modZahlenreigen::ZaehlerImTitel(*this, kTitel, "", modell.vergleiche(),
+                                    modell.vertauschungen());
 }
 
 void frmZahlenreigen::ZaehlerLoeschen() {

@@ -30,8 +30,11 @@ const Form* windowOf(const Component& component) {
     }
 }
 
-// Where a window stands and what has the focus are the window system's, not drawing.
+// Where a window stands and what has the focus are the window system's, not drawing; a line
+// for a screen reader is an event of its moment, never kept to be said later.
 bool neverHeld(const Component& component, Property property) {
+    if (property == Property::Announcement)
+        return true;
     return component.kind() == Kind::Form &&
            (property == Property::Visible || property == Property::Focus ||
             property == Property::FocusOrder);

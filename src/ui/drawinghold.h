@@ -15,7 +15,8 @@ class Form;
 // hold lasts, what changes in the window's components reaches their peers only when it ends,
 // each change once, in the order it was first made, so the window goes from what it showed
 // before to what it shows after without a picture between. The properties keep their values
-// as code writes them; the window's showing, hiding and focus are never held. A hold that
+// as code writes them; the window's showing, hiding and focus are never held, nor is a line
+// announced to a screen reader, which is said when it is announced. A hold that
 // ends after the program has ended draws nothing more.
 class DrawingHold {
 public:

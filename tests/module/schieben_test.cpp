@@ -24,7 +24,7 @@ std::vector<float> series(float from, float step, int count) {
 
 struct Slide {
     std::string name;
-    void (*procedure)(ui::Control&);
+    void (*procedure)(ui::Control&, modZahlenreigen::Takt&);
     Property property;
     float start;
     std::vector<float> steps;        // positions of the loop, one wait after each
@@ -41,7 +41,7 @@ TEST_P(Schieben, SetsEveryStepPositionAndWaitsOneMillisecondAfterIt) {
         first.setTop(r.start);
     written.clear();
 
-    r.procedure(first);
+    r.procedure(first, modZahlenreigen::Echtzeit());
 
     std::vector<float> expected = r.steps;
     if (r.finalPlace)

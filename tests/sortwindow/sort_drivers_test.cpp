@@ -127,31 +127,32 @@ TEST(DriversRecursion, TheRecursiveNormalModeDoesExactlyWhatTheIterativeDoes) {
     }
 }
 
-// The sorting window with every call of the recursive driver written down.
-class WatchedRecursion : public frmZahlenreigen {
-public:
-    std::vector<std::int32_t> calls;
-
-    void SortierenRekursiv(std::int32_t k) override {
-        calls.push_back(k);
-        frmZahlenreigen::SortierenRekursiv(k);
-    }
-};
+// Every call of the recursion as the protocol names it: the n cells it sorts.
+std::vector<std::string> callsInTheProtocol(const frmZahlenreigen& form) {
+    std::vector<std::string> calls;
+    for (const ui::Table::Row& line : form.Protokollfenster.grdProtokoll.rows())
+        if (!line.empty() && line[0].find("Aufruf") != std::string::npos)
+            calls.push_back(line[0].substr(line[0].find("n = ")));
+    return calls;
+}
 
 TEST(DriversRecursion, TheRecursiveModeCallsItselfOncePerBoundDownToZero) {
     ui::ScriptedPlatform platform;
     platform.answerInputBox("6");
-    WatchedRecursion form;
+    frmZahlenreigen form;
     ui::deliverLearnerEvent([&] { form.show(); });
     form.Rekursiv = true;
     ui::deliverLearnerEvent([&] { form.cmdSort.learnerClick(); });
-    EXPECT_EQ(form.calls, (std::vector<std::int32_t>{5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(callsInTheProtocol(form), (std::vector<std::string>{"n = 6", "n = 5", "n = 4",
+                                                                  "n = 3", "n = 2", "n = 1"}));
 
     // Without the box, the loop runs the passes and the recursion is never called.
-    form.calls.clear();
+    const std::size_t before = form.Protokollfenster.grdProtokoll.rows().size();
     form.Rekursiv = false;
     form.SortierenNormal();
-    EXPECT_TRUE(form.calls.empty());
+    const auto& lines = form.Protokollfenster.grdProtokoll.rows();
+    for (std::size_t n = before; n < lines.size(); ++n)
+        EXPECT_EQ(lines[n][0].find("Aufruf"), std::string::npos) << lines[n][0];
 }
 
 TEST_F(Drivers, SortierenRekursivRunsOnePassForEveryBoundFromKDownToOne) {

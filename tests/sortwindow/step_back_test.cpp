@@ -76,10 +76,7 @@ protected:
     }
     bool withProtocol = true;
 
-    void TearDown() override {
-        platform.onWrite(nullptr);
-        EXPECT_FALSE(modZahlenreigen::Nachspielen) << "time stands still after the test";
-    }
+    void TearDown() override { platform.onWrite(nullptr); }
 
     // A window of its own for every run, started as the program starts, with this row in this
     // mode and at this speed.
