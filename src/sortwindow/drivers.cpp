@@ -31,10 +31,10 @@ void frmZahlenreigen::SortierenVomStart() {
     optNormal.setEnabled(false);
     optOptimiert.setEnabled(false);
     chkRekursiv.setEnabled(false);
-    if (optNormal.value())
-        SortierenNormal();
-    else
+    if (lauf_.sortierung().modell.modus() == bubblesort::Modus::Optimiert)
         SortierenOptimiert();
+    else
+        SortierenNormal();
     optNormal.setEnabled(true);
     optOptimiert.setEnabled(true);
     chkRekursiv.setEnabled(true);

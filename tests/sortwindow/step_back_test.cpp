@@ -580,3 +580,122 @@ INSTANTIATE_TEST_SUITE_P(
         // The other speed: the same pause point, now slow.
         ReactionCase{"Slow", "FFFFFFFFFB", 'L', 9}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a listener hears after a step back: the line of the pause point the sort has gone back
+// to, once, and nothing of the comparisons passed on the way.
+struct HeardCase {
+    const char* name;
+    Mode mode;
+    const Row* row;
+    // The answers up to the step back, the last of them Shift+F8.
+    std::string answers;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const HeardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HeardAfterAStepBack : public StepBack, public ::testing::WithParamInterface<HeardCase> {};
+
+TEST_P(HeardAfterAStepBack, IsWhatThePanelShowsThere) {
+    const HeardCase& c = GetParam();
+    prepare(c.mode, Speed::Schnell, *c.row);
+    // Each line with the halts recorded when it was said.
+    std::vector<std::pair<std::size_t, std::string>> said;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (property == ui::Property::Announcement)
+            said.emplace_back(halts.size(), component.announcement());
+    });
+    answerHalts(c.answers + "W");
+    click(form->menDatenEinzelschritt);
+
+    std::vector<std::string> afterTheStepBack;
+    for (const auto& [haltsBefore, line] : said)
+        if (haltsBefore == c.answers.size())
+            afterTheStepBack.push_back(line);
+    EXPECT_EQ(afterTheStepBack, c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PausePoints, HeardAfterAStepBack,
+    ::testing::Values(
+        // Back to the marker under the next cell: the question, not the last decision.
+        HeardCase{"BeforeTheDecisionNormal",
+                  Mode::Normal,
+                  &kDescending,
+                  "FFFFB",
+                  {"Vergleiche 60000 mit 40000"}},
+        HeardCase{"BeforeTheDecisionRecursive",
+                  Mode::Rekursiv,
+                  &kDescending,
+                  "FFFFB",
+                  {"Vergleiche 60000 mit 40000"}},
+        HeardCase{"BeforeTheDecisionOptimised",
+                  Mode::Optimiert,
+                  &kDescending,
+                  "FFFFB",
+                  {"Vergleiche 60000 mit 40000"}},
+        // Back to the explanation standing: its decision.
+        HeardCase{"ExplanationNormal",
+                  Mode::Normal,
+                  &kDescending,
+                  "FFFFFB",
+                  {"60000 hinter 40000, Tausch"}},
+        HeardCase{"ExplanationWithoutExchangeRecursive",
+                  Mode::Rekursiv,
+                  &kOnePairOutOfPlace,
+                  "FFB",
+                  {"10000 vor 20000, kein Tausch"}},
+        HeardCase{"ExplanationWithoutExchangeOptimised",
+                  Mode::Optimiert,
+                  &kOnePairOutOfPlace,
+                  "FFB",
+                  {"10000 vor 20000, kein Tausch"}},
+        // Back to the pair just exchanged: the decision that exchanged it.
+        HeardCase{"AfterTheExchangeNormal",
+                  Mode::Normal,
+                  &kDescending,
+                  "FFFFFFB",
+                  {"60000 hinter 40000, Tausch"}},
+        HeardCase{"AfterTheExchangeRecursive",
+                  Mode::Rekursiv,
+                  &kDescending,
+                  "FFFFFFB",
+                  {"60000 hinter 40000, Tausch"}},
+        HeardCase{"AfterTheExchangeOptimised",
+                  Mode::Optimiert,
+                  &kOnePairOutOfPlace,
+                  "FFFFFFFB",
+                  {"40000 hinter 30000, Tausch"}},
+        // Back over a pass's end into the pass before: its last exchange, not the new pass.
+        HeardCase{"OverThePassEndNormal",
+                  Mode::Normal,
+                  &kDescending,
+                  std::string(15, 'F') + "B",
+                  {"60000 hinter 10000, Tausch"}},
+        HeardCase{"OverThePassEndRecursive",
+                  Mode::Rekursiv,
+                  &kDescending,
+                  std::string(15, 'F') + "B",
+                  {"60000 hinter 10000, Tausch"}},
+        HeardCase{"OverThePassEndOptimised",
+                  Mode::Optimiert,
+                  &kDescending,
+                  std::string(15, 'F') + "B",
+                  {"60000 hinter 10000, Tausch"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StepBack, WiederholenAndBeispieleSayNothingOfTheSortBefore) {
+    prepare(Mode::Normal, Speed::Schnell, kDescending);
+    click(form->cmdSort);
+    std::vector<std::string> said;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (property == ui::Property::Announcement)
+            said.push_back(component.announcement());
+    });
+    click(form->menDatenWiederholen);
+    click(form->menDatenBeispieleAbsteigend);
+    click(form->cmdOk);
+    EXPECT_THAT(said, IsEmpty());
+}
