@@ -68,18 +68,17 @@ std::int32_t expectedCount(const std::string& answer, std::optional<std::int32_t
 void checkCountPrompt(ui::ScriptedPlatform& platform, const std::string& first,
                       std::optional<std::int32_t> firstValue, const std::string& second,
                       std::optional<std::int32_t> secondValue) {
-    modZahlenreigen::Anzahl = 0;
     platform.answerInputBox(first);
     frmZahlenreigen form;
     ui::deliverLearnerEvent([&] { form.show(); });
     const std::int32_t afterFirst = expectedCount(first, firstValue, 0);
-    require(modZahlenreigen::Anzahl == afterFirst, "the first answer gives the count", first);
+    require(form.einstellungen.Anzahl == afterFirst, "the first answer gives the count", first);
     require(form.lblEl.count() == afterFirst, "the row has as many cells", first);
 
     platform.answerInputBox(second);
     ui::deliverLearnerEvent([&] { form.cmdNeu.learnerClick(); });
     const std::int32_t afterSecond = expectedCount(second, secondValue, afterFirst);
-    require(modZahlenreigen::Anzahl == afterSecond, "a new answer gives the count", second);
+    require(form.einstellungen.Anzahl == afterSecond, "a new answer gives the count", second);
     require(form.lblEl.count() == afterSecond, "the new row has as many cells", second);
 }
 

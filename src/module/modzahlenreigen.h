@@ -1,5 +1,6 @@
 #pragma once
 
+#include "einstellungen.h"
 #include "takt.h"
 
 #include <cstdint>
@@ -10,19 +11,9 @@ class Control;
 class Form;
 } // namespace ui
 
-// What both windows share: the settings, the timed wait, the random and key helpers, and the
-// motion of labels.
+// What both windows share: the timed wait, the random and key helpers, and the motion of
+// labels over the settings they are handed.
 namespace modZahlenreigen {
-
-// The settings; zero at program start.
-inline std::int32_t Anzahl = 0;
-inline std::int32_t AbstandX = 0;
-inline std::int32_t AbstandY = 0;
-inline std::int32_t SchrittX = 0;
-inline std::int32_t SchrittY = 0;
-inline std::int32_t Winkelschritt = 0;
-inline std::int32_t Verzoegerung = 0;
-inline double Pi = 0.0;
 
 // Sleeps the rounded number of milliseconds (halves to even; a negative or undefined time
 // sleeps none), then lets the event loop deliver what is pending.
@@ -53,13 +44,14 @@ void ZaehlerAusDemTitel(ui::Form& fenster, const std::string& titel);
 
 // Slide a label by one column or row pitch, in steps of three pixels (down: one), waiting a
 // millisecond of `takt` after each. Right and left end exactly one pitch away.
-void NachRechts(ui::Control& label, Takt& takt = Echtzeit());
-void NachLinks(ui::Control& label, Takt& takt = Echtzeit());
-void NachUnten(ui::Control& label, Takt& takt = Echtzeit());
+void NachRechts(ui::Control& label, const Einstellungen& einstellungen, Takt& takt = Echtzeit());
+void NachLinks(ui::Control& label, const Einstellungen& einstellungen, Takt& takt = Echtzeit());
+void NachUnten(ui::Control& label, const Einstellungen& einstellungen, Takt& takt = Echtzeit());
 
 // Carries two labels along half an ellipse about their midpoint until each stands at the
 // other's place, by the angle step that holds when it starts (one degree if that is not
 // positive).
-void Drehtausch(ui::Control& erstes, ui::Control& zweites, Takt& takt = Echtzeit());
+void Drehtausch(ui::Control& erstes, ui::Control& zweites, const Einstellungen& einstellungen,
+                Takt& takt = Echtzeit());
 
 } // namespace modZahlenreigen

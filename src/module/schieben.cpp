@@ -42,20 +42,20 @@ float twipsY() {
 
 } // namespace
 
-void NachRechts(ui::Control& label, Takt& takt) {
-    Schieben([&] { return label.left(); }, [&](float x) { label.setLeft(x); }, +1, SchrittX, 3,
-             twipsX, Endlage::Ziel, takt);
+void NachRechts(ui::Control& label, const Einstellungen& einstellungen, Takt& takt) {
+    Schieben([&] { return label.left(); }, [&](float x) { label.setLeft(x); }, +1,
+             einstellungen.SchrittX, 3, twipsX, Endlage::Ziel, takt);
 }
 
-void NachLinks(ui::Control& label, Takt& takt) {
-    Schieben([&] { return label.left(); }, [&](float x) { label.setLeft(x); }, -1, SchrittX, 3,
-             twipsX, Endlage::Ziel, takt);
+void NachLinks(ui::Control& label, const Einstellungen& einstellungen, Takt& takt) {
+    Schieben([&] { return label.left(); }, [&](float x) { label.setLeft(x); }, -1,
+             einstellungen.SchrittX, 3, twipsX, Endlage::Ziel, takt);
 }
 
 // The marker goes down one row and stays where its last step put it.
-void NachUnten(ui::Control& label, Takt& takt) {
-    Schieben([&] { return label.top(); }, [&](float y) { label.setTop(y); }, +1, SchrittY, 1,
-             twipsY, Endlage::LetzterSchritt, takt);
+void NachUnten(ui::Control& label, const Einstellungen& einstellungen, Takt& takt) {
+    Schieben([&] { return label.top(); }, [&](float y) { label.setTop(y); }, +1,
+             einstellungen.SchrittY, 1, twipsY, Endlage::LetzterSchritt, takt);
 }
 
 } // namespace modZahlenreigen

@@ -43,8 +43,8 @@ void frmZahlenreigen::menDatenBeispiel_Click(Beispiel beispiel) {
         optZufall.setValue(true);
     NeueDatenVorbereiten();
     ZellenAufIhrePlaetze();
-    const std::vector<std::string> werte = BeispielWerte(beispiel, Anzahl);
-    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+    const std::vector<std::string> werte = BeispielWerte(beispiel, einstellungen.Anzahl);
+    for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
         lblEl(i).setCaption(werte[static_cast<std::size_t>(i - 1)]);
         lblEl(i).setBackColor(kWeiss);
         lblEl(i).setAccessibleDescription("");

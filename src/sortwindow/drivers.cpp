@@ -57,7 +57,7 @@ void frmZahlenreigen::VomStartAn() {
 
 std::vector<std::string> frmZahlenreigen::ZeileDerZellen() const {
     std::vector<std::string> zeile;
-    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i)
+    for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i)
         zeile.push_back(lblEl(i).caption());
     return zeile;
 }
@@ -88,9 +88,9 @@ void frmZahlenreigen::Freigeben() {
 void frmZahlenreigen::SortierenNormal() {
     Sperren();
     if (Rekursiv)
-        SortierenRekursiv(Anzahl - 1);
+        SortierenRekursiv(einstellungen.Anzahl - 1);
     else
-        Spielen(bubblesort::Modus::Normal, Anzahl - 1);
+        Spielen(bubblesort::Modus::Normal, einstellungen.Anzahl - 1);
     EndeMarkieren(true);
     lblInfo.setCaption("Sortieren beendet");
     Ansagen(lblInfo, "Sortieren beendet");
@@ -104,7 +104,7 @@ void frmZahlenreigen::SortierenRekursiv(std::int32_t k) {
 // Stops after the first pass that exchanges nothing, which may be one with k = 0.
 void frmZahlenreigen::SortierenOptimiert() {
     Sperren();
-    Spielen(bubblesort::Modus::Optimiert, Anzahl - 1);
+    Spielen(bubblesort::Modus::Optimiert, einstellungen.Anzahl - 1);
     EndeMarkieren(false);
     lblInfo.setCaption("Sortieren beendet");
     Ansagen(lblInfo, "Sortieren beendet");

@@ -34,8 +34,8 @@ void frmZahlenreigen::cmdNeu_Click() {
     NeueDatenVorbereiten();
     hide();
 
-    if (Anzahl != 0)
-        for (std::int32_t i = 2, alteAnzahl = Anzahl; i <= alteAnzahl; ++i) {
+    if (einstellungen.Anzahl != 0)
+        for (std::int32_t i = 2, alteAnzahl = einstellungen.Anzahl; i <= alteAnzahl; ++i) {
             lblEl.unload(i);
             txtEl.unload(i);
         }
@@ -46,21 +46,22 @@ void frmZahlenreigen::cmdNeu_Click() {
                                "(Mindestens 6, H\u00F6chstens " + std::to_string(kHoechstens) + ")",
                            "Festlegung", "12");
     if (antwort.empty())
-        Anzahl = kMindestens;
+        einstellungen.Anzahl = kMindestens;
     else if (auto zahl = ui::numericInt32(antwort, plattform.decimalSeparator()))
-        Anzahl = *zahl;
-    Anzahl = std::clamp(Anzahl, kMindestens, kHoechstens);
+        einstellungen.Anzahl = *zahl;
+    einstellungen.Anzahl = std::clamp(einstellungen.Anzahl, kMindestens, kHoechstens);
 
-    for (std::int32_t i = 2, anzahl = Anzahl; i <= anzahl; ++i) {
+    for (std::int32_t i = 2, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
         lblEl.load(i);
         lblEl(i).setVisible(true);
-        lblEl(i).setLeft(lblEl(i - 1).left() + static_cast<float>(SchrittX));
+        lblEl(i).setLeft(lblEl(i - 1).left() + static_cast<float>(einstellungen.SchrittX));
         txtEl.load(i);
         txtEl(i).setVisible(false);
         txtEl(i).setLeft(lblEl(i).left());
     }
-    setWidth(lblEl(Anzahl).left() - lblEl(1).left() + static_cast<float>(SchrittX) +
-             static_cast<float>(4 * AbstandX));
+    setWidth(lblEl(einstellungen.Anzahl).left() - lblEl(1).left() +
+             static_cast<float>(einstellungen.SchrittX) +
+             static_cast<float>(4 * einstellungen.AbstandX));
     GroesseAnpassen();
     NeueDaten();
 }
@@ -68,13 +69,13 @@ void frmZahlenreigen::cmdNeu_Click() {
 void frmZahlenreigen::NeueDaten() {
     ui::platform().reseedRandomFromClock();
     if (optZufall.value()) {
-        for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+        for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
             lblEl(i).setCaption(std::to_string(Zufallszahl(10000, 99999)));
             lblEl(i).setBackColor(kWeiss);
             lblEl(i).setAccessibleDescription("");
         }
     } else {
-        for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+        for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
             txtEl(i).setVisible(true);
             txtEl(i).zOrder(0);
             txtEl(i).setText("");
@@ -92,21 +93,21 @@ void frmZahlenreigen::cmdOk_Click() {
     EinzelschrittFreigeben();
     fraEingabe.setVisible(false);
     if (optEingabe.value())
-        for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+        for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
             lblEl(i).setCaption(txtEl(i).text());
             txtEl(i).setVisible(false);
         }
 }
 
 void frmZahlenreigen::optEingabe_Click() {
-    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+    for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
         txtEl(i).setVisible(true);
         txtEl(i).zOrder(0);
     }
 }
 
 void frmZahlenreigen::optZufall_Click() {
-    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i)
+    for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i)
         txtEl(i).setVisible(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/einstellungen.h"
 #include "module/takt.h"
 #include "protocolwindow/frmprotokoll.h"
 #include "sortierlauf.h"
@@ -96,6 +97,9 @@ public:
     ui::MenuEntry menHilfeBubblesort{menHilfeThemen, "menHilfeBubblesort"};
     ui::MenuEntry menHilfeThemenProgramm{menHilfeThemen, "menHilfeThemenProgramm"};
     ui::MenuEntry menHilfeUeber{menHilfe, "menHilfeUeber"};
+
+    // The count and measures of the row, and the speed of its motions.
+    modZahlenreigen::Einstellungen einstellungen;
 
     // The running animation is to halt at its next pause point.
     bool Pause = false;

@@ -14,7 +14,7 @@ using bubblesort::Schritt;
 
 // The unit is read at every wait, so a speed chosen meanwhile applies from the next one on.
 void frmZahlenreigen::WarteEinheiten(std::int32_t einheiten) {
-    Takt().warten(einheiten * Verzoegerung);
+    Takt().warten(einheiten * einstellungen.Verzoegerung);
 }
 
 void frmZahlenreigen::Yield() {
@@ -109,9 +109,9 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     lblVergleich.setVisible(true);
     ZaehlerZeigen();
     WarteEinheiten(2);
-    NachUnten(lblVergleich, Takt());
+    NachUnten(lblVergleich, einstellungen, Takt());
     WarteEinheiten(2);
-    NachRechts(lblVergleich, Takt());
+    NachRechts(lblVergleich, einstellungen, Takt());
     WarteEinheiten(2);
 
     // A halt here shows the marker under cell i + 1, before anything is compared.
@@ -122,7 +122,7 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     // As plain texts: only the marker and the colours follow this rule, not the decision.
     if (links <= rechts) {
         WarteEinheiten(2);
-        NachLinks(lblVergleich, Takt());
+        NachLinks(lblVergleich, einstellungen, Takt());
         const std::string& frage = lblVergleich.caption();
         lblVergleich.setCaption(frage.substr(0, frage.size() - 2) + " !");
         lblEl(i).setBackColor(kWeiss);
@@ -178,18 +178,19 @@ void frmZahlenreigen::DurchlaufEndetSpielen(const Schritt& ende) {
 }
 
 void frmZahlenreigen::SortiertMarkieren(std::int32_t ab, bool bannerZeigen) {
-    const std::int32_t letzte = Anzahl;
+    const std::int32_t letzte = einstellungen.Anzahl;
     for (std::int32_t j = ab; j <= letzte; ++j)
         lblEl(j).setBackColor(kHellblau);
     lblSortiert.setLeft(lblEl(ab).left());
     if (bannerZeigen)
         lblSortiert.setVisible(true);
-    lblSortiert.setWidth(lblEl(Anzahl).width() + lblEl(Anzahl).left() - lblSortiert.left());
+    lblSortiert.setWidth(lblEl(einstellungen.Anzahl).width() + lblEl(einstellungen.Anzahl).left() -
+                         lblSortiert.left());
     SortiertAnsagen(ab);
 }
 
 void frmZahlenreigen::SortiertAnsagen(std::int32_t ab) {
-    const std::int32_t letzte = Anzahl;
+    const std::int32_t letzte = einstellungen.Anzahl;
     for (std::int32_t j = ab; j <= letzte; ++j)
         lblEl(j).setAccessibleDescription("sortiert");
     lblSortiert.setAccessibleDescription(ab >= letzte ? "Zelle " + std::to_string(letzte)
@@ -198,7 +199,7 @@ void frmZahlenreigen::SortiertAnsagen(std::int32_t ab) {
 }
 
 void frmZahlenreigen::Tausch(std::int32_t i, std::int32_t j) {
-    Drehtausch(lblEl(i), lblEl(j), Takt());
+    Drehtausch(lblEl(i), lblEl(j), einstellungen, Takt());
     TauschKorrektur(i, j);
 }
 

@@ -23,22 +23,22 @@ const std::string kSortiertBanner =
 void frmZahlenreigen::Form_Load() {
     ui::Platform& plattform = ui::platform();
     plattform.setHelpFile(plattform.programFolder() + "/Zahlenreigen.hlp");
-    AbstandX = ui::toInt32(plattform.twipsPerPixelX() * 2.0);
-    SchrittX = ui::toInt32(lblEl(1).width() + AbstandX);
-    AbstandY = ui::toInt32(plattform.twipsPerPixelY() * 2.0);
-    SchrittY = ui::toInt32(lblEl(1).height() + AbstandY);
-    Pi = 4.0 * std::atan(1.0);
+    einstellungen.AbstandX = ui::toInt32(plattform.twipsPerPixelX() * 2.0);
+    einstellungen.SchrittX = ui::toInt32(lblEl(1).width() + einstellungen.AbstandX);
+    einstellungen.AbstandY = ui::toInt32(plattform.twipsPerPixelY() * 2.0);
+    einstellungen.SchrittY = ui::toInt32(lblEl(1).height() + einstellungen.AbstandY);
+    einstellungen.Pi = 4.0 * std::atan(1.0);
 
     GroesseWiederherstellen();
     show();
     setLeft(10);
     lblVergleich.setVisible(false);
-    lblEl(1).setLeft(static_cast<float>(AbstandX));
+    lblEl(1).setLeft(static_cast<float>(einstellungen.AbstandX));
     txtEl(1).setLeft(lblEl(1).left());
     txtEl(1).setTop(lblEl(1).top());
     txtEl(1).setVisible(false);
     lblSortiert.setCaption(kSortiertBanner);
-    Anzahl = 0;
+    einstellungen.Anzahl = 0;
 
     optkurz.setValue(true);
     cmdNeu.setEnabled(true);
@@ -56,11 +56,11 @@ void frmZahlenreigen::Form_Load() {
 }
 
 void frmZahlenreigen::optkurz_Click() {
-    Verzoegerung = 4;
-    Winkelschritt = 3;
+    einstellungen.Verzoegerung = 4;
+    einstellungen.Winkelschritt = 3;
 }
 
 void frmZahlenreigen::optlangsam_Click() {
-    Verzoegerung = 80;
-    Winkelschritt = 1;
+    einstellungen.Verzoegerung = 80;
+    einstellungen.Winkelschritt = 1;
 }

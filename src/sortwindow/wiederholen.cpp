@@ -9,10 +9,10 @@ using namespace modZahlenreigen;
 
 void frmZahlenreigen::menDatenWiederholen_Click() {
     if (lauf_.laeuft() || !lauf_.vorhanden() ||
-        lauf_.sortierung().startreihe().size() != static_cast<std::size_t>(Anzahl))
+        lauf_.sortierung().startreihe().size() != static_cast<std::size_t>(einstellungen.Anzahl))
         return;
     ZellenAufIhrePlaetze();
-    for (std::int32_t i = 1, anzahl = Anzahl; i <= anzahl; ++i) {
+    for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
         lblEl(i).setCaption(lauf_.sortierung().startreihe()[static_cast<std::size_t>(i - 1)]);
         lblEl(i).setBackColor(kWeiss);
         lblEl(i).setAccessibleDescription("");
@@ -29,10 +29,10 @@ void frmZahlenreigen::menDatenWiederholen_Click() {
 // An exchange may leave a cell a twip left of its place; sort after sort of one row would add
 // these up. The row is set up as a build sets it up.
 void frmZahlenreigen::ZellenAufIhrePlaetze() {
-    lblEl(1).setLeft(static_cast<float>(AbstandX));
+    lblEl(1).setLeft(static_cast<float>(einstellungen.AbstandX));
     txtEl(1).setLeft(lblEl(1).left());
-    for (std::int32_t i = 2, anzahl = Anzahl; i <= anzahl; ++i) {
-        lblEl(i).setLeft(lblEl(i - 1).left() + static_cast<float>(SchrittX));
+    for (std::int32_t i = 2, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
+        lblEl(i).setLeft(lblEl(i - 1).left() + static_cast<float>(einstellungen.SchrittX));
         txtEl(i).setLeft(lblEl(i).left());
     }
 }

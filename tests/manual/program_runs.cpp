@@ -21,7 +21,7 @@ template <class Control> void click(Control& control) {
 
 std::vector<std::string> captionsOf(const frmZahlenreigen& window) {
     std::vector<std::string> row;
-    for (std::int32_t i = 1; i <= modZahlenreigen::Anzahl; ++i)
+    for (std::int32_t i = 1; i <= window.einstellungen.Anzahl; ++i)
         row.push_back(window.lblEl(i).caption());
     return row;
 }
@@ -70,9 +70,9 @@ private:
         comparisonDone();
         pass_.rowAfter = captionsOf(window_);
         pass_.sorted = 0;
-        for (std::int32_t i = modZahlenreigen::Anzahl; i >= 1; --i)
+        for (std::int32_t i = window_.einstellungen.Anzahl; i >= 1; --i)
             if (window_.lblEl(i).left() == window_.lblSortiert.left())
-                pass_.sorted = static_cast<std::size_t>(modZahlenreigen::Anzahl - i + 1);
+                pass_.sorted = static_cast<std::size_t>(window_.einstellungen.Anzahl - i + 1);
         if (pass_.comparisons == 0 && !seen_.passes.empty()) {
             seen_.passes.back().rowAfter = pass_.rowAfter;
             seen_.passes.back().sorted = pass_.sorted;
@@ -135,7 +135,7 @@ SortSeen sortTypedRow(const std::vector<std::string>& row, Mode mode) {
     platform.answerInputBox(std::to_string(row.size()));
     click(window->cmdNeu);
     click(window->optEingabe);
-    for (std::int32_t i = 1; i <= modZahlenreigen::Anzahl; ++i) {
+    for (std::int32_t i = 1; i <= window->einstellungen.Anzahl; ++i) {
         const std::string value = row[static_cast<std::size_t>(i - 1)];
         ui::deliverLearnerEvent([&] {
             window->txtEl(i).learnerEdit(value, static_cast<int>(ui::characterCount(value)));

@@ -43,7 +43,7 @@ void expectPositions(const std::vector<float>& actual, const std::vector<float>&
 }
 
 TEST_F(Turn, TheWorkedExampleAtTheEndsAndInTheMiddle) {
-    Drehtausch(first, second);
+    Drehtausch(first, second, einstellungen);
     const auto s = steps();
     ASSERT_EQ(s.size(), 61u);
     // M = 682, R = 622, vertical half-axis 0.75 * 390 = 292.5; the ends exact to the twip.
@@ -59,7 +59,7 @@ TEST_F(Turn, TheWorkedExampleAtTheEndsAndInTheMiddle) {
 }
 
 TEST_F(Turn, TheSecondRunsLeftBelowTheRowTheFirstRightAboveIt) {
-    Drehtausch(first, second);
+    Drehtausch(first, second, einstellungen);
     const auto s = steps();
     for (std::size_t i = 0; i < s.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i));
@@ -77,7 +77,7 @@ TEST_F(Turn, TheSecondRunsLeftBelowTheRowTheFirstRightAboveIt) {
 
 // Every step waits one millisecond and then yields once more.
 TEST_F(Turn, EachStepWaitsOneMillisecondAndYieldsTwice) {
-    Drehtausch(first, second);
+    Drehtausch(first, second, einstellungen);
     ASSERT_EQ(written.size(), 61u * 4);
     for (std::size_t i = 0; i < written.size(); ++i) {
         const std::size_t step = i / 4;
@@ -96,8 +96,8 @@ struct AngleCase {
 class StepsOfTheTurn : public Turn, public ::testing::WithParamInterface<AngleCase> {};
 
 TEST_P(StepsOfTheTurn, CountsTheStepsBothEndsIncluded) {
-    modZahlenreigen::Winkelschritt = GetParam().winkelschritt;
-    Drehtausch(first, second);
+    einstellungen.Winkelschritt = GetParam().winkelschritt;
+    Drehtausch(first, second, einstellungen);
     EXPECT_EQ(steps().size(), GetParam().steps);
     EXPECT_EQ(platform.sleeps().size(), GetParam().steps);
     EXPECT_EQ(platform.yields(), static_cast<long>(2 * GetParam().steps));
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Turn, WithStep1ItAlsoEndsExactlyAtTheExchangedPlaces) {
-    modZahlenreigen::Winkelschritt = 1;
-    Drehtausch(first, second);
+    einstellungen.Winkelschritt = 1;
+    Drehtausch(first, second, einstellungen);
     const auto s = steps();
     ASSERT_EQ(s.size(), 181u);
     expectPositions({s[90].secondLeft, s[90].secondTop, s[90].firstLeft, s[90].firstTop},
@@ -126,13 +126,13 @@ TEST_F(Turn, WithStep1ItAlsoEndsExactlyAtTheExchangedPlaces) {
 }
 
 TEST_F(Turn, ASpeedChangeDuringTheTurnAppliesFromTheNextExchange) {
-    platform.atYield(10, [] { modZahlenreigen::Winkelschritt = 1; });
-    Drehtausch(first, second);
-    EXPECT_EQ(modZahlenreigen::Winkelschritt, 1);
+    platform.atYield(10, [this] { einstellungen.Winkelschritt = 1; });
+    Drehtausch(first, second, einstellungen);
+    EXPECT_EQ(einstellungen.Winkelschritt, 1);
     EXPECT_EQ(steps().size(), 61u);
 
     platform.clearSleeps();
-    Drehtausch(first, second);
+    Drehtausch(first, second, einstellungen);
     EXPECT_EQ(platform.sleeps().size(), 181u);
 }
 
@@ -153,7 +153,7 @@ TEST_P(StartOfTheTurn, PutsBothLabelsAtAngleZero) {
     second.setLeft(a.secondLeft);
     second.setTop(a.secondTop);
     written.clear();
-    Drehtausch(first, second);
+    Drehtausch(first, second, einstellungen);
     const auto s = steps();
     ASSERT_FALSE(s.empty());
     expectPositions({s[0].secondLeft, s[0].secondTop, s[0].firstLeft, s[0].firstTop},

@@ -28,11 +28,11 @@ protected:
         first.place(60, 480, 1215, 360);
         second.place(1305, 480, 1215, 360);
         form.show();
-        modZahlenreigen::SchrittX = 1245;
-        modZahlenreigen::SchrittY = 390;
-        modZahlenreigen::Winkelschritt = 3;
-        modZahlenreigen::Verzoegerung = 4;
-        modZahlenreigen::Pi = 4 * std::atan(1.0);
+        einstellungen.SchrittX = 1245;
+        einstellungen.SchrittY = 390;
+        einstellungen.Winkelschritt = 3;
+        einstellungen.Verzoegerung = 4;
+        einstellungen.Pi = 4 * std::atan(1.0);
         platform.onWrite([this](const ui::Component& component, ui::Property property) {
             const auto* control = dynamic_cast<const ui::Control*>(&component);
             const float value = !control                         ? 0.0f
@@ -44,14 +44,7 @@ protected:
         });
     }
 
-    ~MotionStage() override {
-        platform.onWrite(nullptr);
-        modZahlenreigen::SchrittX = saved.SchrittX;
-        modZahlenreigen::SchrittY = saved.SchrittY;
-        modZahlenreigen::Winkelschritt = saved.Winkelschritt;
-        modZahlenreigen::Verzoegerung = saved.Verzoegerung;
-        modZahlenreigen::Pi = saved.Pi;
-    }
+    ~MotionStage() override { platform.onWrite(nullptr); }
 
     // The values written into one property of one label, in order.
     std::vector<float> valuesOf(const ui::Component& label, ui::Property property) const {
@@ -62,17 +55,8 @@ protected:
         return result;
     }
 
-private:
-    // The settings are globals of the program: give them back as they were.
-    struct {
-        std::int32_t SchrittX = modZahlenreigen::SchrittX;
-        std::int32_t SchrittY = modZahlenreigen::SchrittY;
-        std::int32_t Winkelschritt = modZahlenreigen::Winkelschritt;
-        std::int32_t Verzoegerung = modZahlenreigen::Verzoegerung;
-        double Pi = modZahlenreigen::Pi;
-    } saved;
-
 protected:
+    modZahlenreigen::Einstellungen einstellungen;
     ui::ScriptedPlatform platform;
     ui::Form form{"frmZahlenreigen"};
     ui::Label first{form, "lblErstes"};

@@ -24,7 +24,7 @@ std::vector<float> series(float from, float step, int count) {
 
 struct Slide {
     std::string name;
-    void (*procedure)(ui::Control&, modZahlenreigen::Takt&);
+    void (*procedure)(ui::Control&, const modZahlenreigen::Einstellungen&, modZahlenreigen::Takt&);
     Property property;
     float start;
     std::vector<float> steps;        // positions of the loop, one wait after each
@@ -41,7 +41,7 @@ TEST_P(Schieben, SetsEveryStepPositionAndWaitsOneMillisecondAfterIt) {
         first.setTop(r.start);
     written.clear();
 
-    r.procedure(first, modZahlenreigen::Echtzeit());
+    r.procedure(first, einstellungen, modZahlenreigen::Echtzeit());
 
     std::vector<float> expected = r.steps;
     if (r.finalPlace)
@@ -80,21 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
 // A pitch that is no whole multiple of the step: the horizontal slides still end one pitch
 // away, the vertical one stays at its last step short of the target.
 TEST_F(MotionStage, NachRechtsEndsExactlyOnePitchFurtherAlsoBetweenSteps) {
-    modZahlenreigen::SchrittX = 100;
-    NachRechts(first);
+    einstellungen.SchrittX = 100;
+    NachRechts(first, einstellungen);
     EXPECT_THAT(valuesOf(first, Property::Left), ElementsAreArray({60.f, 105.f, 150.f, 160.f}));
 }
 
 TEST_F(MotionStage, NachLinksEndsExactlyOnePitchBackAlsoBetweenSteps) {
-    modZahlenreigen::SchrittX = 100;
-    NachLinks(second);
+    einstellungen.SchrittX = 100;
+    NachLinks(second, einstellungen);
     EXPECT_THAT(valuesOf(second, Property::Left),
                 ElementsAreArray({1305.f, 1260.f, 1215.f, 1205.f}));
 }
 
 TEST_F(MotionStage, NachUntenStaysAtTheLastStepShortOfTheTarget) {
-    modZahlenreigen::SchrittY = 40;
-    NachUnten(first);
+    einstellungen.SchrittY = 40;
+    NachUnten(first, einstellungen);
     EXPECT_THAT(valuesOf(first, Property::Top), ElementsAreArray({480.f, 495.f, 510.f}));
 }
 
@@ -110,9 +110,9 @@ class StepFromTheTwipsPerPixel : public MotionStage,
 TEST_P(StepFromTheTwipsPerPixel, RoundsTheStepToWholeTwips) {
     const ScreenCase& b = GetParam();
     platform.setTwipsPerPixel(b.twipsX, b.twipsY);
-    NachRechts(first);
-    NachLinks(second);
-    NachUnten(first);
+    NachRechts(first, einstellungen);
+    NachLinks(second, einstellungen);
+    NachUnten(first, einstellungen);
     EXPECT_EQ(valuesOf(first, Property::Left).at(1), b.right);
     EXPECT_EQ(valuesOf(second, Property::Left).at(1), b.left);
     EXPECT_EQ(valuesOf(first, Property::Top).at(1), b.down);
@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, StepFromTheTwipsPerPixel,
 // A screen measure that rounds the step to nothing must not leave the slide hanging.
 TEST_F(MotionStage, AStepOfZeroTwipsCreepsOneTwipAtATime) {
     platform.setTwipsPerPixel(0, 0);
-    modZahlenreigen::SchrittX = 5;
-    modZahlenreigen::SchrittY = 3;
-    NachRechts(first);
-    NachLinks(second);
-    NachUnten(first);
+    einstellungen.SchrittX = 5;
+    einstellungen.SchrittY = 3;
+    NachRechts(first, einstellungen);
+    NachLinks(second, einstellungen);
+    NachUnten(first, einstellungen);
     EXPECT_THAT(valuesOf(first, Property::Left),
                 ElementsAreArray({60.f, 61.f, 62.f, 63.f, 64.f, 65.f, 65.f}));
     EXPECT_THAT(valuesOf(second, Property::Left),
@@ -146,7 +146,7 @@ TEST_F(MotionStage, AStepOfZeroTwipsCreepsOneTwipAtATime) {
 TEST_F(MotionStage, ALabelFarOffTheScreenSlidesWithoutOverflow) {
     first.setLeft(3e9f);
     written.clear();
-    NachRechts(first);
+    NachRechts(first, einstellungen);
     const auto left = valuesOf(first, Property::Left);
     ASSERT_EQ(left.size(), 29u);
     constexpr double start = std::numeric_limits<std::int32_t>::max();
@@ -156,7 +156,7 @@ TEST_F(MotionStage, ALabelFarOffTheScreenSlidesWithoutOverflow) {
 
 TEST_F(MotionStage, TheProgramsEndInAStepEndsTheMotionAtOnce) {
     platform.atYield(3, [this] { platform.endProgram(); });
-    EXPECT_THROW(NachRechts(first), ui::ProgramEnded);
+    EXPECT_THROW(NachRechts(first, einstellungen), ui::ProgramEnded);
     EXPECT_THAT(valuesOf(first, Property::Left), ElementsAreArray({60.f, 105.f, 150.f}));
 }
 

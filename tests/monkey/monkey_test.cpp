@@ -20,8 +20,6 @@
 #include <string>
 #include <vector>
 
-using modZahlenreigen::Anzahl;
-
 namespace {
 
 constexpr long kActionsPerGame = 2500;
@@ -295,7 +293,7 @@ void Game::endTheProgram() {
 
 std::vector<std::string> Game::row() {
     std::vector<std::string> texts;
-    for (int i = 1; i <= Anzahl; ++i)
+    for (int i = 1; i <= sortingWindow().einstellungen.Anzahl; ++i)
         texts.push_back(form_->lblEl(i).caption());
     return texts;
 }
@@ -307,12 +305,14 @@ std::vector<std::int32_t> Game::values() {
 // What holds at every moment, also in the middle of an animation.
 void Game::checkAlways() {
     frmZahlenreigen& s = sortingWindow();
-    require(Anzahl >= 6 && Anzahl <= 12, "the count left 6 to 12: " + std::to_string(Anzahl));
-    require(s.lblEl.count() == Anzahl && s.txtEl.count() == Anzahl,
+    require(sortingWindow().einstellungen.Anzahl >= 6 && sortingWindow().einstellungen.Anzahl <= 12,
+            "the count left 6 to 12: " + std::to_string(sortingWindow().einstellungen.Anzahl));
+    require(s.lblEl.count() == sortingWindow().einstellungen.Anzahl &&
+                s.txtEl.count() == sortingWindow().einstellungen.Anzahl,
             "the row has other cells or boxes than its count");
     require(sorted(row()) == rowTakenOver_,
             "the row lost or doubled a value of those last taken over");
-    for (int i = 1; i <= Anzahl; ++i)
+    for (int i = 1; i <= sortingWindow().einstellungen.Anzahl; ++i)
         require(ui::characterCount(s.txtEl(i).text()) <= 9,
                 "box " + std::to_string(i) + " holds more than 9 characters");
 
@@ -341,7 +341,7 @@ void Game::checkAtRest() {
     frmZahlenreigen& s = sortingWindow();
     frmGrafisch* g = graph();
     require(s.visible() != (g && g->visible()), "not exactly one window is shown");
-    for (int i = 1; i <= Anzahl; ++i) {
+    for (int i = 1; i <= sortingWindow().einstellungen.Anzahl; ++i) {
         const std::string cell = "cell " + std::to_string(i);
         // With the odd pitch of 1245 twips an exchange may leave a cell one twip left of it.
         const float place = 30.0f + 1245.0f * static_cast<float>(i - 1);

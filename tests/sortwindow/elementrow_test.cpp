@@ -22,7 +22,7 @@ class CountPrompt : public SortingWindow, public ::testing::WithParamInterface<C
 TEST_P(CountPrompt, TurnsEveryAnswerIntoSixToTwelveCells) {
     platform.setDecimalSeparator(GetParam().separator);
     start(GetParam().answer);
-    EXPECT_EQ(Anzahl, GetParam().count);
+    EXPECT_EQ(form->einstellungen.Anzahl, GetParam().count);
     EXPECT_EQ(form->lblEl.count(), GetParam().count);
     EXPECT_EQ(form->txtEl.count(), GetParam().count);
 }
@@ -47,15 +47,15 @@ TEST_F(ElementRow, CancelAtTheFirstStartGivesSixCells) {
     form = std::make_unique<frmZahlenreigen>();
     platform.cancelInputBox();
     ui::deliverLearnerEvent([&] { form->show(); });
-    EXPECT_EQ(Anzahl, 6);
+    EXPECT_EQ(form->einstellungen.Anzahl, 6);
 }
 
 TEST_F(ElementRow, ANonNumericAnswerKeepsThePreviousCount) {
     start("9");
     pressNeueDaten("abc");
-    EXPECT_EQ(Anzahl, 9);
+    EXPECT_EQ(form->einstellungen.Anzahl, 9);
     pressNeueDaten("");
-    EXPECT_EQ(Anzahl, 6);
+    EXPECT_EQ(form->einstellungen.Anzahl, 6);
 }
 
 TEST_F(ElementRow, CellsStandAtTheirPlacesAndTheWindowFitsTheRow) {

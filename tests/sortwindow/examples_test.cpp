@@ -117,7 +117,7 @@ TEST_F(Examples, FillTheRowAsItsCountIs) {
     EXPECT_EQ(captions(),
               (std::vector<std::string>{"98000", "10000", "18000", "26000", "34000", "42000",
                                         "50000", "58000", "66000", "74000", "82000", "90000"}));
-    EXPECT_EQ(Anzahl, 12);
+    EXPECT_EQ(form->einstellungen.Anzahl, 12);
 }
 
 // As "&Neue Daten" with "Zufallszahlen" once the count is answered, without asking it.

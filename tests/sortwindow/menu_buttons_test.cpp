@@ -78,7 +78,7 @@ TEST_F(MenuButtons, LockedEntriesRunNothingWhileASortRuns) {
 
     EXPECT_EQ(yieldsOfTheClicks, 0);
     EXPECT_EQ(platform.prompts().size(), prompts);
-    EXPECT_EQ(Anzahl, 6);
+    EXPECT_EQ(form->einstellungen.Anzahl, 6);
     EXPECT_EQ(captions(), expected);
     EXPECT_EQ(form->lblInfo.caption(), "Sortieren beendet");
 }
@@ -90,7 +90,7 @@ TEST_F(MenuButtons, NeuAsksForTheCountAndBuildsTheRow) {
     click(form->menDatenNeu);
     ASSERT_EQ(platform.prompts().size(), 3u);
     EXPECT_EQ(platform.prompts().back().title, "Festlegung");
-    EXPECT_EQ(Anzahl, 8);
+    EXPECT_EQ(form->einstellungen.Anzahl, 8);
     EXPECT_TRUE(form->fraEingabe.visible());
     EXPECT_FALSE(form->menDatenSortieren.enabled());
 }

@@ -40,7 +40,7 @@ protected:
     // the last sort left, "&Sortieren" free.
     void pruefeBereit(const std::vector<std::string>& row) {
         EXPECT_EQ(captions(), row);
-        for (int i = 1; i <= Anzahl; ++i) {
+        for (int i = 1; i <= form->einstellungen.Anzahl; ++i) {
             SCOPED_TRACE("cell " + std::to_string(i));
             EXPECT_EQ(form->lblEl(i).backColor(), kWeiss);
             EXPECT_FLOAT_EQ(form->lblEl(i).left(), placeLeft(i));

@@ -64,10 +64,11 @@ protected:
         const std::string second = withAt == std::string::npos ? "" : comparison.substr(withAt + 5);
         const int pass =
             f.lblSortiert.visible()
-                ? Anzahl + 2 - static_cast<int>(std::lround((f.lblSortiert.left() - 30) / 1245) + 1)
+                ? f.einstellungen.Anzahl + 2 -
+                      static_cast<int>(std::lround((f.lblSortiert.left() - 30) / 1245) + 1)
                 : 1;
         auto atItsPlace = [&](int i) { return std::abs(f.lblEl(i).left() - placeLeft(i)) <= 1; };
-        for (int i = 1; i < Anzahl; ++i) {
+        for (int i = 1; i < f.einstellungen.Anzahl; ++i) {
             const std::string& leftCaption = f.lblEl(i).caption();
             const std::string& rightCaption = f.lblEl(i + 1).caption();
             const std::string where = std::to_string(pass) + ":";
@@ -123,7 +124,7 @@ protected:
     EndState endState() const {
         const frmZahlenreigen& f = *form;
         std::vector<ui::Color> colours;
-        for (int i = 1; i <= Anzahl; ++i)
+        for (int i = 1; i <= f.einstellungen.Anzahl; ++i)
             colours.push_back(f.lblEl(i).backColor());
         return {captions(),
                 colours,

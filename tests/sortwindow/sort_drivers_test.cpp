@@ -143,8 +143,8 @@ TEST(DriversRecursion, TheRecursiveModeCallsItselfOncePerBoundDownToZero) {
     ui::deliverLearnerEvent([&] { form.show(); });
     form.Rekursiv = true;
     ui::deliverLearnerEvent([&] { form.cmdSort.learnerClick(); });
-    EXPECT_EQ(callsInTheProtocol(form), (std::vector<std::string>{"n = 6", "n = 5", "n = 4",
-                                                                  "n = 3", "n = 2", "n = 1"}));
+    EXPECT_EQ(callsInTheProtocol(form),
+              (std::vector<std::string>{"n = 6", "n = 5", "n = 4", "n = 3", "n = 2", "n = 1"}));
 
     // Without the box, the loop runs the passes and the recursion is never called.
     const std::size_t before = form.Protokollfenster.grdProtokoll.rows().size();
@@ -329,7 +329,7 @@ TEST_P(DriverEnd, MarksTheWholeRowAndSaysSo) {
     EXPECT_TRUE(form->lblSortiert.visible());
     EXPECT_FLOAT_EQ(form->lblSortiert.left(), 30);
     EXPECT_NEAR(form->lblSortiert.width(), 7440, 1);
-    for (int i = 1; i <= Anzahl; ++i)
+    for (int i = 1; i <= form->einstellungen.Anzahl; ++i)
         EXPECT_EQ(form->lblEl(i).backColor(), kHellblau) << i;
     EXPECT_EQ(form->lblInfo.caption(), "Sortieren beendet");
 }

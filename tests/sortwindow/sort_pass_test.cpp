@@ -262,7 +262,7 @@ TEST_F(Pass, WithKZeroOnlyMarksTheWholeRowAsSorted) {
     EXPECT_EQ(captions(), before);
     EXPECT_EQ(platform.yields(), yields);
     EXPECT_TRUE(platform.sleeps().empty());
-    for (int i = 1; i <= Anzahl; ++i)
+    for (int i = 1; i <= form->einstellungen.Anzahl; ++i)
         EXPECT_EQ(form->lblEl(i).backColor(), kHellblau) << i;
 }
 
@@ -288,7 +288,7 @@ TEST_P(PassBanner, SpansTheSortedTail) {
     EXPECT_TRUE(form->lblSortiert.visible());
     EXPECT_FLOAT_EQ(form->lblSortiert.left(), GetParam().left);
     EXPECT_FLOAT_EQ(form->lblSortiert.width(), GetParam().width);
-    for (int i = GetParam().k + 1; i <= Anzahl; ++i)
+    for (int i = GetParam().k + 1; i <= form->einstellungen.Anzahl; ++i)
         EXPECT_EQ(form->lblEl(i).backColor(), kHellblau) << i;
 }
 

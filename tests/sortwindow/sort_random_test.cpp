@@ -51,7 +51,7 @@ void checkTheSort(const std::vector<std::string>& row, Mode mode) {
     platform.answerInputBox(std::to_string(row.size()));
     frmZahlenreigen form;
     ui::deliverLearnerEvent([&] { form.show(); });
-    ASSERT_EQ(Anzahl, static_cast<int>(row.size()));
+    ASSERT_EQ(form.einstellungen.Anzahl, static_cast<int>(row.size()));
     setRow(form, row);
     if (mode == Mode::Rekursiv)
         form.Rekursiv = true;
@@ -66,18 +66,18 @@ void checkTheSort(const std::vector<std::string>& row, Mode mode) {
     std::vector<std::string> expected = row;
     std::stable_sort(expected.begin(), expected.end(), keyLess);
     std::vector<std::string> result;
-    for (int i = 1; i <= Anzahl; ++i)
+    for (int i = 1; i <= form.einstellungen.Anzahl; ++i)
         result.push_back(form.lblEl(i).caption());
     EXPECT_EQ(result, expected);
 
-    for (int i = 1; i <= Anzahl; ++i) {
+    for (int i = 1; i <= form.einstellungen.Anzahl; ++i) {
         EXPECT_NEAR(form.lblEl(i).left(), placeLeft(i), 1) << i;
         EXPECT_EQ(form.lblEl(i).top(), 480) << i;
         EXPECT_EQ(form.lblEl(i).backColor(), kHellblau) << i;
     }
     EXPECT_TRUE(form.lblSortiert.visible());
     EXPECT_FLOAT_EQ(form.lblSortiert.left(), 30);
-    EXPECT_NEAR(form.lblSortiert.width(), placeLeft(Anzahl) + 1215 - 30, 1);
+    EXPECT_NEAR(form.lblSortiert.width(), placeLeft(form.einstellungen.Anzahl) + 1215 - 30, 1);
     EXPECT_FALSE(form.lblVergleich.visible());
     EXPECT_EQ(form.lblInfo.caption(), "Sortieren beendet");
 }

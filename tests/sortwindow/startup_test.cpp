@@ -45,16 +45,16 @@ TEST_F(StartUp, LeavesTheWindowReadyToSortARowOfRandomNumbers) {
     EXPECT_FLOAT_EQ(form->width(), 7590);
     EXPECT_FLOAT_EQ(form->clientHeight(), 3270);
 
-    EXPECT_EQ(AbstandX, 30);
-    EXPECT_EQ(AbstandY, 30);
-    EXPECT_EQ(SchrittX, 1245);
-    EXPECT_EQ(SchrittY, 390);
-    EXPECT_DOUBLE_EQ(Pi, 3.141592653589793);
-    EXPECT_EQ(Verzoegerung, 4);
-    EXPECT_EQ(Winkelschritt, 3);
+    EXPECT_EQ(form->einstellungen.AbstandX, 30);
+    EXPECT_EQ(form->einstellungen.AbstandY, 30);
+    EXPECT_EQ(form->einstellungen.SchrittX, 1245);
+    EXPECT_EQ(form->einstellungen.SchrittY, 390);
+    EXPECT_DOUBLE_EQ(form->einstellungen.Pi, 3.141592653589793);
+    EXPECT_EQ(form->einstellungen.Verzoegerung, 4);
+    EXPECT_EQ(form->einstellungen.Winkelschritt, 3);
 
-    ASSERT_EQ(Anzahl, 6);
-    for (int i = 1; i <= Anzahl; ++i) {
+    ASSERT_EQ(form->einstellungen.Anzahl, 6);
+    for (int i = 1; i <= form->einstellungen.Anzahl; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(isFiveDigitNumber(form->lblEl(i).caption())) << form->lblEl(i).caption();
         EXPECT_EQ(form->lblEl(i).backColor(), kWeiss);
@@ -125,7 +125,7 @@ TEST_F(StartUp, AsksForTheCountWhileTheWindowIsHidden) {
     // The sorting window and the protocol, which is never shown unasked.
     EXPECT_EQ(watcher.windowShown, (std::vector<bool>{false, false}));
     EXPECT_TRUE(window.visible());
-    EXPECT_EQ(Anzahl, 8);
+    EXPECT_EQ(window.einstellungen.Anzahl, 8);
 }
 
 TEST_F(StartUp, DesignLayoutOfThePanelAndTheRow) {
@@ -250,12 +250,12 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
 TEST_F(StartUp, TheSpeedOptionsSetDelayUnitAndAngleStep) {
     start();
     click(form->optlangsam);
-    EXPECT_EQ(Verzoegerung, 80);
-    EXPECT_EQ(Winkelschritt, 1);
+    EXPECT_EQ(form->einstellungen.Verzoegerung, 80);
+    EXPECT_EQ(form->einstellungen.Winkelschritt, 1);
     EXPECT_FALSE(form->optkurz.value());
     click(form->optkurz);
-    EXPECT_EQ(Verzoegerung, 4);
-    EXPECT_EQ(Winkelschritt, 3);
+    EXPECT_EQ(form->einstellungen.Verzoegerung, 4);
+    EXPECT_EQ(form->einstellungen.Winkelschritt, 3);
 }
 
 TEST_F(StartUp, ClosingTheWindowEndsTheProgram) {
@@ -278,10 +278,10 @@ TEST_P(LayoutSettings, FollowTheScreensTwipsPerPixelRoundedHalvesToEven) {
     const ScreenMeasure& measure = GetParam();
     platform.setTwipsPerPixel(measure.twipsX, measure.twipsY);
     start("6");
-    EXPECT_EQ(AbstandX, measure.abstandX);
-    EXPECT_EQ(AbstandY, measure.abstandY);
-    EXPECT_EQ(SchrittX, measure.schrittX);
-    EXPECT_EQ(SchrittY, measure.schrittY);
+    EXPECT_EQ(form->einstellungen.AbstandX, measure.abstandX);
+    EXPECT_EQ(form->einstellungen.AbstandY, measure.abstandY);
+    EXPECT_EQ(form->einstellungen.SchrittX, measure.schrittX);
+    EXPECT_EQ(form->einstellungen.SchrittY, measure.schrittY);
     EXPECT_FLOAT_EQ(form->lblEl(1).left(), static_cast<float>(measure.abstandX));
     EXPECT_FLOAT_EQ(form->txtEl(1).left(), static_cast<float>(measure.abstandX));
 }
@@ -308,8 +308,8 @@ TEST_F(StartUp, FormLoadWritesInItsOrder) {
                 writes.push_back("Left=" + std::to_string(static_cast<int>(window.left())));
             // The settings and the help file are there before the window shows.
             if (property == ui::Property::Visible && writes.size() == 1) {
-                EXPECT_EQ(SchrittX, 1245);
-                EXPECT_EQ(SchrittY, 390);
+                EXPECT_EQ(form->einstellungen.SchrittX, 1245);
+                EXPECT_EQ(form->einstellungen.SchrittY, 390);
                 EXPECT_FALSE(platform.helpFile().empty());
             }
             return;
