@@ -9,8 +9,8 @@ namespace modZahlenreigen {
 
 std::string Zaehlerstand(std::int64_t vergleiche, std::int64_t vertauschungen) {
     using catalog::trn;
-    // The counts of a sort, "7 Vergleiche, 3 Vertauschungen": %1$s the pairs
-    // compared, %2$s the exchanges.
+    // The counts of a sort, "7 Vergleiche, 3 Vertauschungen": %1$s the pairs compared, %2$s
+    // the exchanges.
     return catalog::tr("%1$s, %2$s", {trn("%1$s Vergleich", "%1$s Vergleiche", vergleiche,
                                           {std::to_string(vergleiche)}),
                                       trn("%1$s Vertauschung", "%1$s Vertauschungen",
