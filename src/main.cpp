@@ -1,3 +1,4 @@
+#include "catalog/catalog.h"
 #include "programtexts.h"
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -58,6 +60,14 @@ int answerTheCommandLine(int argc, char* argv[]) {
     return kUsageError;
 }
 
+// The folder the program lies in, as its own resolved path names it: its catalogs and help
+// files lie beside it.
+std::string programFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : self.parent_path().string();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,6 +89,9 @@ int main(int argc, char* argv[]) {
     }
     ui::prepareTheDisplayConnection();
     ui::launchNoSessionBus();
+    // The language of every window, message and manual, and of Qt's own texts, chosen once
+    // from the locale: before Qt starts its threads, for gettext reads it from the environment.
+    catalog::chooseLanguage("", programFolder());
     std::optional<ui::QtStartGuard> startGuard(std::in_place, argv[0]);
     QApplication app(argc, argv);
     startGuard.reset();
@@ -92,7 +105,7 @@ int main(int argc, char* argv[]) {
     }
     ui::QtExitNotice exitNotice;
     ui::useTheProgramsLook();
-    ui::useQtsGermanTexts();
+    ui::useQtsTexts(catalog::language());
 
     ui::QtPlatform platform(programTexts::qtPlatform(), programTexts::settingsPlace());
     signalWatch.listen();

@@ -1,4 +1,5 @@
 // The bars in words, for a learner who cannot see them.
+#include "catalog/catalog.h"
 #include "frmgrafisch.h"
 
 #include <algorithm>
@@ -18,11 +19,15 @@ std::string frmGrafisch::Beschreibung() const {
         for (std::int32_t j = i + 1; j <= kBalken; ++j)
             if (Wert[i] > Wert[j])
                 ++falsch;
-    std::string ordnung = "sortiert";
-    if (falsch == 1)
-        ordnung = "1 Paar steht falsch herum";
-    else if (falsch > 1)
-        ordnung = std::to_string(falsch) + " Paare stehen falsch herum";
-    return std::to_string(kBalken) + " Balken, kleinster Wert " + std::to_string(*kleinster) +
-           ", gr\u00F6\u00DFter Wert " + std::to_string(*groesster) + ", " + ordnung;
+    // How far the set is from sorted.
+    const std::string ordnung =
+        falsch == 0 ? catalog::tr("sortiert")
+                    : catalog::trn("%1$s Paar steht falsch herum", "%1$s Paare stehen falsch herum",
+                                   falsch, {std::to_string(falsch)});
+    // %1$s the number of bars, %2$s the smallest and %3$s the largest value, %4$s how far the
+    // set is from sorted ("sortiert", "3 Paare stehen falsch herum").
+    return catalog::trn(
+        "%1$s Balken, kleinster Wert %2$s, gr\u00F6\u00DFter Wert %3$s, %4$s",
+        "%1$s Balken, kleinster Wert %2$s, gr\u00F6\u00DFter Wert %3$s, %4$s", kBalken,
+        {std::to_string(kBalken), std::to_string(*kleinster), std::to_string(*groesster), ordnung});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/catalog.h"
 #include "protocolwindow/protokollant.h"
 #include "ui/commandbutton.h"
 #include "ui/contextmenu.h"
@@ -21,8 +22,8 @@ public:
     static constexpr std::int32_t kBalken = 100;
     // Where every bar stands on the picture box: its lower end, in twips.
     static constexpr float Grundlinie = 6060;
-    // The window's caption when it shows no counts.
-    static constexpr const char* kTitel = "Bubblesort grafisch";
+    // The window's caption when it shows no counts, shown as tr(kTitel).
+    static constexpr const char* kTitel = catalog::marked("Bubblesort grafisch");
     // Its client area, which never changes.
     static constexpr float kInnenbreite = 10620;
     static constexpr float kInnenhoehe = 6735;

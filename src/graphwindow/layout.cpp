@@ -1,5 +1,6 @@
 // The window as it stands before its load reaction: the picture box with its one design-time
 // bar, the row of buttons below it, the focus order and the reactions.
+#include "catalog/catalog.h"
 #include "frmgrafisch.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr float kBreit = 1575;
 
 } // namespace
 
+using catalog::tr;
+
 frmGrafisch::frmGrafisch(ui::Form& sortierfenster)
     : ui::Form("frmGrafisch"), sortierfenster_(sortierfenster) {
     layOutControls();
@@ -22,14 +25,14 @@ frmGrafisch::frmGrafisch(ui::Form& sortierfenster)
 }
 
 void frmGrafisch::layOutControls() {
-    setCaption(kTitel);
+    setCaption(tr(kTitel));
     setClientSize(kInnenbreite, kInnenhoehe);
     // Its only way back is "&Ok".
     setControlBox(false);
     setMinButton(false);
     setMaxButton(false);
 
-    picAnzeige.setAccessibleName("Balken");
+    picAnzeige.setAccessibleName(tr("Balken"));
     picAnzeige.place(0, 0, 10575, 6195);
     picAnzeige.setBackColor(kHellgruen);
     picAnzeige.setBorderStyle(ui::BorderStyle::FixedSingle);
@@ -42,30 +45,30 @@ void frmGrafisch::layOutControls() {
     ersterBalken.setBorderColor(kRot);
     ersterBalken.setBorderWidth(5);
 
-    cmdNeu.setCaption("&Neue Werte");
+    cmdNeu.setCaption(tr("&Neue Werte"));
     cmdNeu.place(60, kKnopfzeile, kSchmal, kKnopfhoehe);
-    cmdAlteWerte.setCaption("&Alte Werte");
+    cmdAlteWerte.setCaption(tr("&Alte Werte"));
     cmdAlteWerte.place(1260, kKnopfzeile, kSchmal, kKnopfhoehe);
     cmdAlteWerte.setEnabled(false);
-    cmdSort.setCaption("Original &Bubblesort");
+    cmdSort.setCaption(tr("Original &Bubblesort"));
     cmdSort.place(3660, kKnopfzeile, kBreit, kKnopfhoehe);
-    cmdAlt1.setCaption("Alternative &1");
+    cmdAlt1.setCaption(tr("Alternative &1"));
     cmdAlt1.place(5280, kKnopfzeile, kBreit, kKnopfhoehe);
-    cmdAlt2.setCaption("Alternative &2");
+    cmdAlt2.setCaption(tr("Alternative &2"));
     cmdAlt2.place(6900, kKnopfzeile, kBreit, kKnopfhoehe);
-    cmdOk.setCaption("&Ok");
+    cmdOk.setCaption(tr("&Ok"));
     cmdOk.place(9420, kKnopfzeile, kSchmal, kKnopfhoehe);
 
-    menBalken.setCaption("Balken");
+    menBalken.setCaption(tr("Balken"));
     // Only a set that has been sorted can be brought back.
-    menBalkenNochEinmal.setCaption("Dieselben Balken noch einmal");
+    menBalkenNochEinmal.setCaption(tr("Dieselben Balken noch einmal"));
     menBalkenNochEinmal.setEnabled(false);
     menBalkenTrenner.setCaption("-");
-    menBalkenAufsteigend.setCaption("aufsteigend");
-    menBalkenAbsteigend.setCaption("absteigend");
-    menBalkenPaarVertauscht.setCaption("ein Paar vertauscht");
-    menBalkenKleinsterRechts.setCaption("kleinster Wert ganz rechts");
-    menBalkenGroessterLinks.setCaption("gr\u00F6\u00DFter Wert ganz links");
+    menBalkenAufsteigend.setCaption(tr("aufsteigend"));
+    menBalkenAbsteigend.setCaption(tr("absteigend"));
+    menBalkenPaarVertauscht.setCaption(tr("ein Paar vertauscht"));
+    menBalkenKleinsterRechts.setCaption(tr("kleinster Wert ganz rechts"));
+    menBalkenGroessterLinks.setCaption(tr("gr\u00F6\u00DFter Wert ganz links"));
 }
 
 void frmGrafisch::wireReactions() {

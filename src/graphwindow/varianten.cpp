@@ -1,5 +1,6 @@
 // The three ways of sorting the bars. Each exchange removes exactly one pair out of order,
 // so all three make the same number of exchanges on the same set, in different orders.
+#include "catalog/catalog.h"
 #include "frmgrafisch.h"
 #include "module/modzahlenreigen.h"
 #include "ui/accessible.h"
@@ -26,8 +27,10 @@ void frmGrafisch::SortierenBeenden() {
     BalkenBeschreiben();
     ZaehlerZeigen();
     // A listener hears the run's end with its counts; the bars move too fast for more.
-    picAnzeige.announce(verfahren_ + " beendet, " +
-                        modZahlenreigen::Zaehlerstand(vergleiche_, vertauschungen_));
+    // %1$s the variant ("Alternative 1"), %2$s its counts ("7 Vergleiche, 3 Vertauschungen").
+    picAnzeige.announce(
+        catalog::tr("%1$s beendet, %2$s",
+                    {verfahren_, modZahlenreigen::Zaehlerstand(vergleiche_, vertauschungen_)}));
     cmdNeu.setEnabled(true);
     cmdOk.setEnabled(true);
     cmdAlteWerte.setEnabled(true);
@@ -48,11 +51,12 @@ void frmGrafisch::Tauschen(std::int32_t a, std::int32_t b) {
 }
 
 void frmGrafisch::ZaehlerZeigen() {
-    modZahlenreigen::ZaehlerImTitel(*this, kTitel, verfahren_, vergleiche_, vertauschungen_);
+    modZahlenreigen::ZaehlerImTitel(*this, catalog::tr(kTitel), verfahren_, vergleiche_,
+                                    vertauschungen_);
 }
 
 void frmGrafisch::ZaehlerLoeschen() {
-    modZahlenreigen::ZaehlerAusDemTitel(*this, kTitel);
+    modZahlenreigen::ZaehlerAusDemTitel(*this, catalog::tr(kTitel));
 }
 
 // The plain bubble sort: 99 passes of shrinking length, always to the end.

@@ -1,3 +1,4 @@
+#include "catalog/catalog.h"
 #include "modzahlenreigen.h"
 #include "ui/form.h"
 
@@ -7,9 +8,13 @@
 namespace modZahlenreigen {
 
 std::string Zaehlerstand(std::int64_t vergleiche, std::int64_t vertauschungen) {
-    return std::to_string(vergleiche) + (vergleiche == 1 ? " Vergleich, " : " Vergleiche, ") +
-           std::to_string(vertauschungen) +
-           (vertauschungen == 1 ? " Vertauschung" : " Vertauschungen");
+    using catalog::trn;
+    // The counts of a sort, "7 Vergleiche, 3 Vertauschungen": %1$s the pairs compared, %2$s
+    // the exchanges.
+    return catalog::tr("%1$s, %2$s", {trn("%1$s Vergleich", "%1$s Vergleiche", vergleiche,
+                                          {std::to_string(vergleiche)}),
+                                      trn("%1$s Vertauschung", "%1$s Vertauschungen",
+                                          vertauschungen, {std::to_string(vertauschungen)})});
 }
 
 namespace {
@@ -21,8 +26,14 @@ void TitelSetzen(ui::Form& fenster, std::string text) {
 
 void ZaehlerImTitel(ui::Form& fenster, const std::string& titel, const std::string& verfahren,
                     std::int64_t vergleiche, std::int64_t vertauschungen) {
-    TitelSetzen(fenster, titel + " \u2013 " + (verfahren.empty() ? "" : verfahren + ": ") +
-                             Zaehlerstand(vergleiche, vertauschungen));
+    const std::string stand = Zaehlerstand(vergleiche, vertauschungen);
+    TitelSetzen(fenster, verfahren.empty()
+                             // A window's caption while it sorts: %1$s its title, %2$s the
+                             // counts.
+                             ? catalog::tr("%1$s \u2013 %2$s", {titel, stand})
+                             // The graph window's caption while it sorts: %1$s its title,
+                             // %2$s the variant that runs ("Alternative 1"), %3$s the counts.
+                             : catalog::tr("%1$s \u2013 %2$s: %3$s", {titel, verfahren, stand}));
 }
 
 void ZaehlerAusDemTitel(ui::Form& fenster, const std::string& titel) {

@@ -1,5 +1,6 @@
 // The protocol copied, saved and printed. Nothing of it is lost when the file or the printer
 // fails: the window keeps every line, and a message says what went wrong.
+#include "catalog/catalog.h"
 #include "frmprotokoll.h"
 #include "ui/platform.h"
 #include "ui/text.h"
@@ -8,10 +9,9 @@
 #include <cctype>
 #include <string>
 
-namespace {
+using catalog::tr;
 
-constexpr const char* kSpeichern = "Protokoll speichern";
-constexpr const char* kDrucken = "Protokoll drucken";
+namespace {
 
 // The kinds a file can be saved as, in the order the dialog offers them.
 enum Dateiart : std::size_t { kCsv = 0, kText = 1 };
@@ -30,11 +30,11 @@ std::string Dateiname(const std::string& pfad) {
 std::string Grund(ui::WriteResult ergebnis) {
     switch (ergebnis) {
     case ui::WriteResult::NotAllowed:
-        return "In diesen Ordner oder in diese Datei darf nicht geschrieben werden.";
+        return tr("In diesen Ordner oder in diese Datei darf nicht geschrieben werden.");
     case ui::WriteResult::NoSuchFolder:
-        return "Den Ordner gibt es nicht.";
+        return tr("Den Ordner gibt es nicht.");
     default:
-        return "Der Datentr\u00E4ger ist voll oder nicht erreichbar.";
+        return tr("Der Datentr\u00E4ger ist voll oder nicht erreichbar.");
     }
 }
 
@@ -46,9 +46,12 @@ void frmProtokoll::cmdKopieren_Click() {
 
 void frmProtokoll::cmdSpeichern_Click() {
     ui::Platform& plattform = ui::platform();
+    // The title of the save dialog and of its message.
+    const std::string titel = tr("Protokoll speichern");
+    // The name the dialog suggests; its extension stays "csv".
     const auto wahl = plattform.chooseFileToSave(
-        kSpeichern, "Protokoll.csv",
-        {{"CSV-Datei, durch Semikolon getrennt", "csv"}, {"Textdatei", "txt"}});
+        titel, tr("Protokoll.csv"),
+        {{tr("CSV-Datei, durch Semikolon getrennt"), "csv"}, {tr("Textdatei"), "txt"}});
     if (!wahl)
         return;
     // The name's own extension decides; a name without one of these gets the chosen kind's.
@@ -69,23 +72,26 @@ void frmProtokoll::cmdSpeichern_Click() {
         plattform.writeFile(pfad, art == kText ? AlsText(grdProtokoll) : AlsCsv(grdProtokoll));
     if (ergebnis == ui::WriteResult::Written)
         return;
-    plattform.showMessage("Das Protokoll konnte nicht in die Datei \u201E" + Dateiname(pfad) +
-                              "\u201C gespeichert werden." + ui::kLineBreak + Grund(ergebnis) +
-                              ui::kLineBreak + ui::kLineBreak +
-                              "Das Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hlen Sie "
-                              "einen anderen Ordner oder Namen.",
-                          kSpeichern);
+    // %1$s the name of the file.
+    plattform.showMessage(tr("Das Protokoll konnte nicht in die Datei \u201E%1$s\u201C "
+                             "gespeichert werden.",
+                             {Dateiname(pfad)}) +
+                              ui::kLineBreak + Grund(ergebnis) + ui::kLineBreak + ui::kLineBreak +
+                              tr("Das Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hlen "
+                                 "Sie einen anderen Ordner oder Namen."),
+                          titel);
 }
 
 void frmProtokoll::cmdDrucken_Click() {
-    ui::PrintedTable blatt{"Zahlenreigen \u2013 Protokoll", grdProtokoll.columns(),
+    // The heading of the printed pages.
+    ui::PrintedTable blatt{tr("Zahlenreigen \u2013 Protokoll"), grdProtokoll.columns(),
                            grdProtokoll.rows()};
     ui::Platform& plattform = ui::platform();
     if (plattform.printTable(blatt) != ui::PrintResult::Failed)
         return;
-    plattform.showMessage(std::string("Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfen "
-                                      "Sie den Drucker oder den Namen der PDF-Datei.") +
+    plattform.showMessage(tr("Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfen Sie den "
+                             "Drucker oder den Namen der PDF-Datei.") +
                               ui::kLineBreak + ui::kLineBreak +
-                              "Das Protokoll bleibt vollst\u00E4ndig erhalten.",
-                          kDrucken);
+                              tr("Das Protokoll bleibt vollst\u00E4ndig erhalten."),
+                          tr("Protokoll drucken"));
 }

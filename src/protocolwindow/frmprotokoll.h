@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/catalog.h"
 #include "protokollant.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
@@ -13,7 +14,8 @@
 // program, whether it is shown or not, and stays open beside the other windows.
 class frmProtokoll : public ui::Form, public Protokollant {
 public:
-    static constexpr const char* kTitel = "Protokoll";
+    // The window's caption, shown as tr(kTitel).
+    static constexpr const char* kTitel = catalog::marked("Protokoll");
 
     // Comes up beside `nachbar` when first shown.
     explicit frmProtokoll(const ui::Form& nachbar);

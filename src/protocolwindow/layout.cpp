@@ -1,5 +1,6 @@
 // The protocol window as it stands before it is first shown: the table, the three buttons
 // below it, the focus order and the reactions.
+#include "catalog/catalog.h"
 #include "frmprotokoll.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr double kTabellenschrift = 9.75;
 
 } // namespace
 
+using catalog::tr;
+
 frmProtokoll::frmProtokoll(const ui::Form& nachbar) : ui::Form("frmProtokoll") {
     setPlacedBeside(&nachbar);
     layOutControls();
@@ -19,24 +22,25 @@ frmProtokoll::frmProtokoll(const ui::Form& nachbar) : ui::Form("frmProtokoll") {
 }
 
 void frmProtokoll::layOutControls() {
-    setCaption(kTitel);
+    setCaption(tr(kTitel));
     setClientSize(12900, 5400);
     setMinButton(false);
     setMaxButton(false);
 
-    grdProtokoll.setAccessibleName(kTitel);
+    grdProtokoll.setAccessibleName(tr(kTitel));
     grdProtokoll.place(60, 60, 12780, 4740);
     grdProtokoll.setFont(ui::sansSerif(kTabellenschrift));
-    grdProtokoll.setColumns({{"Vorgang", ui::Alignment::Left},
-                             {"Werte", ui::Alignment::Left},
-                             {"Vergleiche", ui::Alignment::Right},
-                             {"Vertauschungen", ui::Alignment::Right}});
+    // The column headers: what happened, the values after it, and what it cost.
+    grdProtokoll.setColumns({{tr("Vorgang"), ui::Alignment::Left},
+                             {tr("Werte"), ui::Alignment::Left},
+                             {tr("Vergleiche"), ui::Alignment::Right},
+                             {tr("Vertauschungen"), ui::Alignment::Right}});
 
-    cmdKopieren.setCaption("&Kopieren");
+    cmdKopieren.setCaption(tr("&Kopieren"));
     cmdKopieren.place(60, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
-    cmdSpeichern.setCaption("&Speichern\u2026");
+    cmdSpeichern.setCaption(tr("&Speichern\u2026"));
     cmdSpeichern.place(1455, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
-    cmdDrucken.setCaption("&Drucken\u2026");
+    cmdDrucken.setCaption(tr("&Drucken\u2026"));
     cmdDrucken.place(2850, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
     KnoepfeFreigeben();
 }

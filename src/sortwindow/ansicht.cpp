@@ -3,6 +3,7 @@
 // screen is too small for the size chosen, as for a long row, the windows show the largest
 // size that fits. The windows' measures stay in twips and their motions in ticks; only the
 // screen shows them larger.
+#include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
 #include "ui/platform.h"
@@ -47,13 +48,13 @@ int gemerkteGroesse(const std::string& text) {
 } // namespace
 
 void frmZahlenreigen::AnsichtEinrichten() {
-    menAnsicht.setCaption("&Ansicht");
-    menAnsichtGroesser.setCaption("&Gr\u00F6\u00DFer");
+    menAnsicht.setCaption(catalog::tr("&Ansicht"));
+    menAnsichtGroesser.setCaption(catalog::tr("&Gr\u00F6\u00DFer"));
     menAnsichtGroesser.setShortcut("Ctrl++");
-    menAnsichtKleiner.setCaption("&Kleiner");
+    menAnsichtKleiner.setCaption(catalog::tr("&Kleiner"));
     menAnsichtKleiner.setShortcut("Ctrl+-");
     menAnsichtKleiner.setEnabled(false);
-    menAnsichtNormalgroesse.setCaption("&Normalgr\u00F6\u00DFe");
+    menAnsichtNormalgroesse.setCaption(catalog::tr("&Normalgr\u00F6\u00DFe"));
     menAnsichtNormalgroesse.setShortcut("Ctrl+0");
 
     menAnsichtGroesser.onClick([this] { menAnsichtGroesser_Click(); });

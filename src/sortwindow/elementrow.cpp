@@ -1,5 +1,6 @@
 // The row of cells: asking for the count, rebuilding the row, filling it from the chosen
 // source, and taking typed values over.
+#include "catalog/catalog.h"
 #include "farben.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
@@ -41,10 +42,14 @@ void frmZahlenreigen::cmdNeu_Click() {
         }
 
     ui::Platform& plattform = ui::platform();
-    const std::string antwort =
-        plattform.inputBox(std::string("Wieviele Elemente?") + ui::kLineBreak +
-                               "(Mindestens 6, H\u00F6chstens " + std::to_string(kHoechstens) + ")",
-                           "Festlegung", "12");
+    // The count prompt: the question, and on a line of its own the bounds, %1$s the least
+    // and %2$s the most cells.
+    const std::string antwort = plattform.inputBox(
+        catalog::tr("Wieviele Elemente?") + ui::kLineBreak +
+            catalog::tr("(Mindestens %1$s, H\u00F6chstens %2$s)",
+                        {std::to_string(kMindestens), std::to_string(kHoechstens)}),
+        // The input box's title.
+        catalog::tr("Festlegung"), "12");
     if (antwort.empty())
         einstellungen.Anzahl = kMindestens;
     else if (auto zahl = ui::numericInt32(antwort, plattform.decimalSeparator()))

@@ -1,11 +1,15 @@
 // The window as it stands before its load reaction: every control at its place, with its
 // look, the menu bar, the focus order and the reactions.
+#include "catalog/catalog.h"
 #include "farben.h"
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
 #include "icon.h"
 
 #include <string>
+#include <string_view>
+
+using catalog::tr;
 
 namespace {
 
@@ -16,7 +20,9 @@ constexpr ui::Color kRot = 0x000000FF;
 constexpr double kTabellenschrift = 9.75;
 
 // The program's name and year; the dark copy shows along the upper left edges of the white.
-constexpr const char* kWidmung = "Zahlenreigen \u00A9 2005";
+std::string Widmung() {
+    return tr("Zahlenreigen \u00A9 2005");
+}
 
 void rahmenlos(ui::Frame& frame, const char* caption) {
     frame.setCaption(caption);
@@ -40,7 +46,9 @@ frmZahlenreigen::frmZahlenreigen() : ui::Form("frmZahlenreigen") {
 frmZahlenreigen::~frmZahlenreigen() = default;
 
 void frmZahlenreigen::layOutControls() {
-    setCaption(kTitel);
+    // The header's kTitel, written out where the catalog finds it.
+    static_assert(std::string_view(kTitel) == "Bubblesort (Demo)");
+    setCaption(tr("Bubblesort (Demo)"));
     setClientSize(11790, 3270);
     setMinButton(false);
     setMaxButton(false);
@@ -49,70 +57,70 @@ void frmZahlenreigen::layOutControls() {
     Frame3.place(60, 1140, 5535, 2055);
     rahmenlos(Frame3, "");
 
-    chkRekursiv.setCaption("&Rekursiv");
+    chkRekursiv.setCaption(tr("&Rekursiv"));
     chkRekursiv.place(3300, 180, 1035, 195);
     chkRekursiv.setValue(ui::CheckBox::Grayed);
 
-    cmdPause.setCaption("&Pause");
+    cmdPause.setCaption(tr("&Pause"));
     cmdPause.place(4680, 1020, 855, 315);
-    cmdSort.setCaption("&Sortieren");
+    cmdSort.setCaption(tr("&Sortieren"));
     cmdSort.place(2100, 120, 915, 315);
-    cmdNeu.setCaption("&Neue Daten");
+    cmdNeu.setCaption(tr("&Neue Daten"));
     cmdNeu.place(60, 660, 1095, 315);
     cmdNeu.setEnabled(false);
-    cmdEnde.setCaption("&Ende");
+    cmdEnde.setCaption(tr("&Ende"));
     cmdEnde.place(4620, 1740, 855, 315);
 
     rahmenlos(Frame1, "Frame1");
     // The option groups are named for a screen reader, which says the name on entering one.
-    Frame1.setAccessibleName("Modus");
+    Frame1.setAccessibleName(tr("Modus"));
     Frame1.place(1080, 0, 975, 495);
-    optNormal.setCaption("normal");
+    optNormal.setCaption(tr("normal"));
     optNormal.place(0, 0, 915, 255);
-    optOptimiert.setCaption("optimiert");
+    optOptimiert.setCaption(tr("optimiert"));
     optOptimiert.place(0, 240, 915, 255);
 
     rahmenlos(fraEingabe, "Frame1");
-    fraEingabe.setAccessibleName("Daten");
+    fraEingabe.setAccessibleName(tr("Daten"));
     fraEingabe.place(1320, 540, 2175, 435);
     fraEingabe.setVisible(false);
-    optZufall.setCaption("Zufallszahlen");
+    optZufall.setCaption(tr("Zufallszahlen"));
     optZufall.place(0, 0, 1275, 195);
-    optEingabe.setCaption("Eingabe");
+    optEingabe.setCaption(tr("Eingabe"));
     optEingabe.place(0, 240, 915, 195);
-    cmdOk.setCaption("&Ok");
+    cmdOk.setCaption(tr("&Ok"));
     cmdOk.place(1440, 60, 615, 315);
 
     rahmenlos(Frame2, "Frame2");
-    Frame2.setAccessibleName("Geschwindigkeit");
+    Frame2.setAccessibleName(tr("Geschwindigkeit"));
     Frame2.place(0, 0, 1035, 495);
-    optkurz.setCaption("schnell");
+    optkurz.setCaption(tr("schnell"));
     optkurz.place(0, 0, 915, 195);
-    optlangsam.setCaption("langsam");
+    optlangsam.setCaption(tr("langsam"));
     optlangsam.place(0, 240, 915, 195);
 
-    cmdGrafisch.setCaption("&Grafische Demo");
+    cmdGrafisch.setCaption(tr("&Grafische Demo"));
     cmdGrafisch.place(2880, 1740, 1515, 315);
 
-    lblId(0).setCaption(kWidmung);
+    lblId(0).setCaption(Widmung());
     lblId(0).place(60, 1860, 2835, 255);
     lblId(0).setBackStyle(ui::BackStyle::Transparent);
     lblId(0).setForeColor(ui::SystemColor::ButtonText);
 
-    lblInfo.setAccessibleName("Erkl\u00E4rung");
+    lblInfo.setAccessibleName(tr("Erkl\u00E4rung"));
     lblInfo.place(60, 1020, 2835, 795);
     lblInfo.setBackColor(kWeiss);
     lblInfo.setBorderStyle(ui::BorderStyle::FixedSingle);
     lblInfo.setFont(ui::sansSerif(kTabellenschrift));
 
-    lblTausch.setAccessibleName("Tauschanzeige");
+    lblTausch.setAccessibleName(tr("Tauschanzeige"));
     lblTausch.place(2940, 1020, 1515, 555);
     lblTausch.setBackColor(kWeiss);
     lblTausch.setBorderStyle(ui::BorderStyle::FixedSingle);
     lblTausch.setAlignment(ui::Alignment::Center);
     lblTausch.setFont(ui::sansSerif(kTabellenschrift));
 
-    lblId(1).setCaption(kWidmung);
+    lblId(1).setCaption(Widmung());
     lblId(1).place(75, 1875, 2835, 255);
     lblId(1).setBackStyle(ui::BackStyle::Transparent);
     lblId(1).setForeColor(kWeiss);
@@ -129,8 +137,8 @@ void frmZahlenreigen::layOutControls() {
     lblEl(1).setAlignment(ui::Alignment::Right);
     lblEl(1).setFont(ui::sansSerif(kTabellenschrift));
 
-    lblSortiert.setCaption("Sortiert " + std::string(150, '<'));
-    lblSortiert.setAccessibleName("Sortiert");
+    lblSortiert.setCaption(tr("Sortiert") + " " + std::string(150, '<'));
+    lblSortiert.setAccessibleName(tr("Sortiert"));
     lblSortiert.place(960, 840, 630, 240);
     lblSortiert.setBackColor(kDunkelblau);
     lblSortiert.setForeColor(kGelb);
@@ -138,7 +146,7 @@ void frmZahlenreigen::layOutControls() {
     lblSortiert.setFont(ui::sansSerif(kTabellenschrift));
 
     lblVergleich.setCaption("00000");
-    lblVergleich.setAccessibleName("Vergleichswert");
+    lblVergleich.setAccessibleName(tr("Vergleichswert"));
     lblVergleich.place(60, 120, 1215, 225);
     lblVergleich.setBackColor(kHellgelb);
     lblVergleich.setForeColor(kRot);
@@ -147,41 +155,41 @@ void frmZahlenreigen::layOutControls() {
 }
 
 void frmZahlenreigen::buildMenus() {
-    menProgramm.setCaption("&Programm");
-    menProgrammBeenden.setCaption("&Beenden");
-    menDaten.setCaption("&Daten");
-    menDatenNeu.setCaption("&Neu");
-    menDatenBeispiele.setCaption("&Beispiele");
-    menDatenBeispieleAufsteigend.setCaption("aufsteigend");
-    menDatenBeispieleAbsteigend.setCaption("absteigend");
-    menDatenBeispieleLetzteVertauscht.setCaption("die letzten zwei vertauscht");
-    menDatenBeispieleKleinsterHinten.setCaption("kleinster Wert ganz hinten");
-    menDatenBeispieleGroessterVorn.setCaption("gr\u00F6\u00DFter Wert ganz vorn");
-    menDatenSortieren.setCaption("&Sortieren");
+    menProgramm.setCaption(tr("&Programm"));
+    menProgrammBeenden.setCaption(tr("&Beenden"));
+    menDaten.setCaption(tr("&Daten"));
+    menDatenNeu.setCaption(tr("&Neu"));
+    menDatenBeispiele.setCaption(tr("&Beispiele"));
+    menDatenBeispieleAufsteigend.setCaption(tr("aufsteigend"));
+    menDatenBeispieleAbsteigend.setCaption(tr("absteigend"));
+    menDatenBeispieleLetzteVertauscht.setCaption(tr("die letzten zwei vertauscht"));
+    menDatenBeispieleKleinsterHinten.setCaption(tr("kleinster Wert ganz hinten"));
+    menDatenBeispieleGroessterVorn.setCaption(tr("gr\u00F6\u00DFter Wert ganz vorn"));
+    menDatenSortieren.setCaption(tr("&Sortieren"));
     // Only a row that has been sorted can be sorted again.
-    menDatenWiederholen.setCaption("&Wiederholen");
+    menDatenWiederholen.setCaption(tr("&Wiederholen"));
     menDatenWiederholen.setShortcut("F5");
     menDatenWiederholen.setEnabled(false);
-    menDatenEinzelschritt.setCaption("&Einzelschritt");
+    menDatenEinzelschritt.setCaption(tr("&Einzelschritt"));
     menDatenEinzelschritt.setShortcut("F8");
-    menDatenSchrittZurueck.setCaption("Schritt &zur\u00FCck");
+    menDatenSchrittZurueck.setCaption(tr("Schritt &zur\u00FCck"));
     menDatenSchrittZurueck.setShortcut("Shift+F8");
     // Until a sort stands at its second pause point.
     menDatenSchrittZurueck.setEnabled(false);
-    menDatenSortmodus.setCaption("Sortier-&Modus");
-    menDatenSortmodusNormal.setCaption("&Normal");
+    menDatenSortmodus.setCaption(tr("Sortier-&Modus"));
+    menDatenSortmodusNormal.setCaption(tr("&Normal"));
     menDatenSortmodusNormal.setChecked(true);
-    menDatenSortmodusOptimiert.setCaption("&Optimiert");
-    menDatenSortmodusRekursiv.setCaption("&Rekursiv");
-    mendatenGrafischSortieren.setCaption("&Grafisch sortieren");
-    menDatenProtokoll.setCaption("&Protokoll");
+    menDatenSortmodusOptimiert.setCaption(tr("&Optimiert"));
+    menDatenSortmodusRekursiv.setCaption(tr("&Rekursiv"));
+    mendatenGrafischSortieren.setCaption(tr("&Grafisch sortieren"));
+    menDatenProtokoll.setCaption(tr("&Protokoll"));
     menDatenProtokoll.setShortcut("F9");
-    menHilfe.setCaption("&Hilfe");
-    menHilfeInhalt.setCaption("&Inhaltsverzeichnis");
-    menHilfeThemen.setCaption("Hilfe-&Themen");
-    menHilfeBubblesort.setCaption("Was ist &Bubblesort?");
-    menHilfeThemenProgramm.setCaption("Das &Programm");
-    menHilfeUeber.setCaption("&\u00DCber");
+    menHilfe.setCaption(tr("&Hilfe"));
+    menHilfeInhalt.setCaption(tr("&Inhaltsverzeichnis"));
+    menHilfeThemen.setCaption(tr("Hilfe-&Themen"));
+    menHilfeBubblesort.setCaption(tr("Was ist &Bubblesort?"));
+    menHilfeThemenProgramm.setCaption(tr("Das &Programm"));
+    menHilfeUeber.setCaption(tr("&\u00DCber"));
 }
 
 void frmZahlenreigen::wireReactions() {
@@ -199,10 +207,11 @@ void frmZahlenreigen::wireReactions() {
     optZufall.onClick([this] { optZufall_Click(); });
     txtEl.wire([this](ui::TextBox& box, int index) {
         box.onGotFocus([this, index] { txtEl_GotFocus(static_cast<std::int16_t>(index)); });
-        box.setAccessibleName("Wert " + std::to_string(index));
+        // The entry box of cell %1$s.
+        box.setAccessibleName(tr("Wert %1$s", {std::to_string(index)}));
     });
     lblEl.wire([](ui::Label& zelle, int index) {
-        zelle.setAccessibleName("Zelle " + std::to_string(index));
+        zelle.setAccessibleName(tr("Zelle %1$s", {std::to_string(index)}));
     });
 
     optNormal.onClick([this] { optNormal_Click(); });

@@ -1,5 +1,6 @@
 // Start-up: the layout metrics, the defaults chosen by selecting options in code, the first
 // row; and the two speeds.
+#include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 #include "ui/number.h"
@@ -11,9 +12,10 @@ using namespace modZahlenreigen;
 
 namespace {
 
-// The banner is one line high: it shows as much of this text as its width allows.
-const std::string kSortiertBanner =
-    std::string("Sortiert + + + + + + + + + + + + + + + + + + + + + +") +
+// The banner is one line high: it shows as much of its text as its width allows, the word
+// and then this.
+const std::string kSortiertBannerZeichen =
+    std::string(" + + + + + + + + + + + + + + + + + + + + + +") +
     " + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + +" +
     "+ + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + + ++ + +" +
     " + + + + + + + + + + +";
@@ -22,7 +24,9 @@ const std::string kSortiertBanner =
 
 void frmZahlenreigen::Form_Load() {
     ui::Platform& plattform = ui::platform();
-    plattform.setHelpFile(plattform.programFolder() + "/Zahlenreigen.hlp");
+    // The manual in the chosen language where there is one, else the German one.
+    plattform.setHelpFile(
+        catalog::fileInLanguage(plattform.programFolder(), "Zahlenreigen", "hlp"));
     einstellungen.AbstandX = ui::toInt32(plattform.twipsPerPixelX() * 2.0);
     einstellungen.SchrittX = ui::toInt32(lblEl(1).width() + einstellungen.AbstandX);
     einstellungen.AbstandY = ui::toInt32(plattform.twipsPerPixelY() * 2.0);
@@ -37,7 +41,7 @@ void frmZahlenreigen::Form_Load() {
     txtEl(1).setLeft(lblEl(1).left());
     txtEl(1).setTop(lblEl(1).top());
     txtEl(1).setVisible(false);
-    lblSortiert.setCaption(kSortiertBanner);
+    lblSortiert.setCaption(catalog::tr("Sortiert") + kSortiertBannerZeichen);
     einstellungen.Anzahl = 0;
 
     optkurz.setValue(true);
@@ -52,7 +56,7 @@ void frmZahlenreigen::Form_Load() {
     EinzelschrittFreigeben();
     Pause = false;
     chkRekursiv.setValue(ui::CheckBox::Unchecked);
-    cmdPause.setCaption("&Warten");
+    cmdPause.setCaption(catalog::tr("&Warten"));
 }
 
 void frmZahlenreigen::optkurz_Click() {
