@@ -1,5 +1,6 @@
 // The sort drivers: one press of "&Sortieren" plays the model of the sort in the chosen mode to
 // its end.
+#include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 #include "ui/text.h"
@@ -92,8 +93,8 @@ void frmZahlenreigen::SortierenNormal() {
     else
         Spielen(bubblesort::Modus::Normal, einstellungen.Anzahl - 1);
     EndeMarkieren(true);
-    lblInfo.setCaption("Sortieren beendet");
-    Ansagen(lblInfo, "Sortieren beendet");
+    lblInfo.setCaption(catalog::tr("Sortieren beendet"));
+    Ansagen(lblInfo, catalog::tr("Sortieren beendet"));
     Freigeben();
 }
 
@@ -106,8 +107,8 @@ void frmZahlenreigen::SortierenOptimiert() {
     Sperren();
     Spielen(bubblesort::Modus::Optimiert, einstellungen.Anzahl - 1);
     EndeMarkieren(false);
-    lblInfo.setCaption("Sortieren beendet");
-    Ansagen(lblInfo, "Sortieren beendet");
+    lblInfo.setCaption(catalog::tr("Sortieren beendet"));
+    Ansagen(lblInfo, catalog::tr("Sortieren beendet"));
     lblTausch.setCaption("");
     Freigeben();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/catalog.h"
 #include "module/einstellungen.h"
 #include "module/takt.h"
 #include "protocolwindow/frmprotokoll.h"
@@ -32,7 +33,7 @@ public:
     ~frmZahlenreigen() override;
 
     // The window's caption when it shows no counts.
-    static constexpr const char* kTitel = "Bubblesort (Demo)";
+    static constexpr const char* kTitel = catalog::marked("Bubblesort (Demo)");
 
     ui::CommonDialog cdlHilfe;
 

@@ -7,7 +7,6 @@
 #include "icon.h"
 
 #include <string>
-#include <string_view>
 
 using catalog::tr;
 
@@ -46,9 +45,7 @@ frmZahlenreigen::frmZahlenreigen() : ui::Form("frmZahlenreigen") {
 frmZahlenreigen::~frmZahlenreigen() = default;
 
 void frmZahlenreigen::layOutControls() {
-    // The header's kTitel, written out where the catalog finds it.
-    static_assert(std::string_view(kTitel) == "Bubblesort (Demo)");
-    setCaption(tr("Bubblesort (Demo)"));
+    setCaption(tr(kTitel));
     setClientSize(11790, 3270);
     setMinButton(false);
     setMaxButton(false);

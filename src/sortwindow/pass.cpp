@@ -1,5 +1,6 @@
 // The pass plays the model of the sort: each step it takes is drawn, moved and explained, and
 // the comparison's decision is the model's, made once.
+#include "catalog/catalog.h"
 #include "farben.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
@@ -74,7 +75,8 @@ void frmZahlenreigen::SchrittSpielen(const Schritt& schritt) {
     case Schritt::Art::DurchlaufBeginnt:
         // The optimised sort shows whether its pass has exchanged anything yet.
         if (imSpiel_->modell.modus() == bubblesort::Modus::Optimiert && !nurEinDurchlauf_)
-            lblTausch.setCaption(std::string("Noch nicht") + ui::kLineBreak + "getauscht");
+            lblTausch.setCaption(catalog::tr("Noch nicht") + ui::kLineBreak +
+                                 catalog::tr("getauscht"));
         break;
     case Schritt::Art::Vergleich:
         VergleichSpielen(schritt.i, schritt.tauschen);
@@ -98,7 +100,7 @@ void frmZahlenreigen::SchrittSpielen(const Schritt& schritt) {
 void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     const std::string& links = imSpiel_->wert(i);
     const std::string& rechts = imSpiel_->wert(i + 1);
-    const std::string frage = "Vergleiche " + links + " mit " + rechts;
+    const std::string frage = catalog::tr("Vergleiche %1$s mit %2$s", {links, rechts});
 
     lblInfo.setCaption(frage);
     lblVergleich.setLeft(lblEl(i).left());
@@ -131,13 +133,14 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
         Yield();
     }
 
-    if (tauschen) {
-        lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + links + " liegt hinter " + rechts +
-                           ui::kLineBreak + "also: Tausch!");
-    } else {
-        lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak + links + " liegt vor " + rechts +
-                           ui::kLineBreak + "Tausch nicht notwendig");
-    }
+    if (tauschen)
+        lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak +
+                           catalog::tr("%1$s liegt hinter %2$s", {links, rechts}) + ui::kLineBreak +
+                           catalog::tr("also: Tausch!"));
+    else
+        lblInfo.setCaption(lblInfo.caption() + ui::kLineBreak +
+                           catalog::tr("%1$s liegt vor %2$s", {links, rechts}) + ui::kLineBreak +
+                           catalog::tr("Tausch nicht notwendig"));
     // Heard once the decision stands: the whole comparison in one short line.
     const std::string entscheidung = Entscheidung(links, rechts, tauschen);
     Ansagen(lblInfo, entscheidung);
@@ -158,13 +161,13 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
 
 std::string frmZahlenreigen::Entscheidung(const std::string& links, const std::string& rechts,
                                           bool tauschen) {
-    return tauschen ? links + " hinter " + rechts + ", Tausch"
-                    : links + " vor " + rechts + ", kein Tausch";
+    return tauschen ? catalog::tr("%1$s hinter %2$s, Tausch", {links, rechts})
+                    : catalog::tr("%1$s vor %2$s, kein Tausch", {links, rechts});
 }
 
 void frmZahlenreigen::TauschSpielen(std::int32_t i) {
     Tausch(i, i + 1);
-    lblTausch.setCaption(std::string(ui::kLineBreak) + "getauscht");
+    lblTausch.setCaption(ui::kLineBreak + catalog::tr("getauscht"));
     lblEl(i + 1).setBackColor(kHellblau);
     lblEl(i).setBackColor(kWeiss);
     // A halt here comes only once the exchange is complete; the pair's decision stands.
@@ -192,10 +195,11 @@ void frmZahlenreigen::SortiertMarkieren(std::int32_t ab, bool bannerZeigen) {
 void frmZahlenreigen::SortiertAnsagen(std::int32_t ab) {
     const std::int32_t letzte = einstellungen.Anzahl;
     for (std::int32_t j = ab; j <= letzte; ++j)
-        lblEl(j).setAccessibleDescription("sortiert");
-    lblSortiert.setAccessibleDescription(ab >= letzte ? "Zelle " + std::to_string(letzte)
-                                                      : "Zelle " + std::to_string(ab) + " bis " +
-                                                            std::to_string(letzte));
+        lblEl(j).setAccessibleDescription(catalog::tr("sortiert"));
+    lblSortiert.setAccessibleDescription(
+        ab >= letzte
+            ? catalog::tr("Zelle %1$s", {std::to_string(letzte)})
+            : catalog::tr("Zelle %1$s bis %2$s", {std::to_string(ab), std::to_string(letzte)}));
 }
 
 void frmZahlenreigen::Tausch(std::int32_t i, std::int32_t j) {

@@ -1,16 +1,17 @@
 // The pause button, whose caption names what the next press will do; the halt at a pause
 // point; and the single step, which lets a halted pass go on to its next pause point.
+#include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "ui/platform.h"
 
 void frmZahlenreigen::cmdPause_Click() {
     Pause = !Pause;
     if (Pause)
-        cmdPause.setCaption("&Weiter");
+        cmdPause.setCaption(catalog::tr("&Weiter"));
     else
-        cmdPause.setCaption("&Warten");
+        cmdPause.setCaption(catalog::tr("&Warten"));
     // Heard whatever has the keyboard: a screen reader is told only that a name changed.
-    cmdPause.announce(Pause ? "Weiter" : "Warten");
+    cmdPause.announce(Pause ? catalog::tr("Weiter") : catalog::tr("Warten"));
 }
 
 // Only an event clears Pause or asks for a step, so a halted animation waits for one without

@@ -2,6 +2,7 @@
 // of each pass with the row it left and what the pass cost, and the totals. In the recursive
 // mode a line names each call by its depth, indented, and the n cells it sorts; the optimised
 // mode names the pass without an exchange that ended the sort.
+#include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 
@@ -10,7 +11,8 @@
 using namespace modZahlenreigen;
 
 std::string frmZahlenreigen::ZeileAlsText() const {
-    return imSpiel_ ? imSpiel_->zeile("(leer)") : lauf_.sortierung().zeile("(leer)");
+    const std::string leer = catalog::tr("(leer)");
+    return imSpiel_ ? imSpiel_->zeile(leer) : lauf_.sortierung().zeile(leer);
 }
 
 Protokollzeile frmZahlenreigen::ZeileSeitDerLetzten(std::string vorgang) {
@@ -30,17 +32,20 @@ void frmZahlenreigen::DurchlaufProtokollieren(const bubblesort::Schritt& ende) {
         return;
     }
     const bubblesort::Bubblesort& modell = imSpiel_->modell;
-    std::string vorgang = "Durchlauf " + std::to_string(modell.zustand().durchlaeufe);
+    const std::string nummer = std::to_string(modell.zustand().durchlaeufe);
     // The optimised driver stops after the first pass that exchanged nothing.
-    if (modell.modus() == bubblesort::Modus::Optimiert && !ende.tauschen && !nurEinDurchlauf_)
-        vorgang += ", ohne Tausch: Ende";
-    Protokollieren(ZeileSeitDerLetzten(std::move(vorgang)));
+    const bool letzter =
+        modell.modus() == bubblesort::Modus::Optimiert && !ende.tauschen && !nurEinDurchlauf_;
+    Protokollieren(
+        ZeileSeitDerLetzten(letzter ? catalog::tr("Durchlauf %1$s, ohne Tausch: Ende", {nummer})
+                                    : catalog::tr("Durchlauf %1$s", {nummer})));
 }
 
 void frmZahlenreigen::AufrufProtokollieren(const bubblesort::Schritt& schritt) {
     const std::string einzug(static_cast<std::size_t>(2 * (schritt.tiefe - 1)), ' ');
-    Protokollieren(ZeileSeitDerLetzten(einzug + "Aufruf in Tiefe " + std::to_string(schritt.tiefe) +
-                                       ", n = " + std::to_string(schritt.grenze + 1)));
+    Protokollieren(ZeileSeitDerLetzten(
+        einzug + catalog::tr("Aufruf in Tiefe %1$s, n = %2$s",
+                             {std::to_string(schritt.tiefe), std::to_string(schritt.grenze + 1)})));
 }
 
 // A sort run again from its start for a step back writes its lines anew: those it wrote
@@ -60,15 +65,17 @@ void frmZahlenreigen::SortBeginnt() {
     protokollierteVergleiche_ = 0;
     protokollierteVertauschungen_ = 0;
     const bubblesort::Modus modus = lauf_.sortierung().modell.modus();
-    const char* name = modus == bubblesort::Modus::Optimiert  ? "Start, optimiert"
-                       : modus == bubblesort::Modus::Rekursiv ? "Start, normal rekursiv"
-                                                              : "Start, normal";
+    const std::string name = modus == bubblesort::Modus::Optimiert ? catalog::tr("Start, optimiert")
+                             : modus == bubblesort::Modus::Rekursiv
+                                 ? catalog::tr("Start, normal rekursiv")
+                                 : catalog::tr("Start, normal");
     Protokollieren({name, ZeileAlsText(), std::nullopt, std::nullopt});
 }
 
 void frmZahlenreigen::SortEndet() {
     const bubblesort::Bubblesort& modell = lauf_.sortierung().modell;
-    Protokollieren({"Summe", ZeileAlsText(), modell.vergleiche(), modell.vertauschungen()});
+    Protokollieren(
+        {catalog::tr("Summe"), ZeileAlsText(), modell.vergleiche(), modell.vertauschungen()});
     menDatenWiederholen.setEnabled(true);
     menDatenBeispiele.setEnabled(true);
 }

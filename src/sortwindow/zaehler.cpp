@@ -4,11 +4,15 @@
 #include "module/modzahlenreigen.h"
 
 void frmZahlenreigen::ZaehlerZeigen() {
-    const bubblesort::Bubblesort& modell = imSpiel_ ? imSpiel_->modell : lauf_.sortierung().modell;
-    modZahlenreigen::ZaehlerImTitel(*this, kTitel, "", modell.vergleiche(),
-                                    modell.vertauschungen());
+    const Sortierung* sortierung = imSpiel_            ? imSpiel_
+                                   : lauf_.vorhanden() ? &lauf_.sortierung()
+                                                       : nullptr;
+    if (!sortierung)
+        return;
+    modZahlenreigen::ZaehlerImTitel(*this, catalog::tr(kTitel), "", sortierung->modell.vergleiche(),
+                                    sortierung->modell.vertauschungen());
 }
 
 void frmZahlenreigen::ZaehlerLoeschen() {
-    modZahlenreigen::ZaehlerAusDemTitel(*this, kTitel);
+    modZahlenreigen::ZaehlerAusDemTitel(*this, catalog::tr(kTitel));
 }

@@ -23,43 +23,6 @@
 
 namespace {
 
-// The texts of the sources that another change converts: they still show in German, each as
-// the check words it (numbers as "#", each line and each piece between marks alone). Each
-// one converted comes off this list.
-const std::set<std::string> kNotYetInTheCatalog = {
-    // frmzahlenreigen.h, kTitel, as zaehler.cpp puts it back into the caption.
-    "Bubblesort (Demo)",
-    // pass.cpp: the explanation of a comparison, what a listener hears of it, the swap state
-    // and the sorted cells' descriptions.
-    "Vergleiche # mit #",
-    "# liegt hinter #",
-    "also: Tausch!",
-    "# liegt vor #",
-    "Tausch nicht notwendig",
-    "# hinter #, Tausch",
-    "# vor #, kein Tausch",
-    "getauscht",
-    "sortiert",
-    "Zelle # bis #",
-    "Zelle #",
-    // drivers.cpp: the end of a sort, and the swap state of the optimised mode.
-    "Sortieren beendet",
-    "Noch nicht",
-    // pause.cpp: the pause button's captions and what a listener hears of them.
-    "&Weiter",
-    "Weiter",
-    "&Warten",
-    "Warten",
-    // protokollieren.cpp: the protocol's lines of a sort.
-    "Start, normal",
-    "Start, normal rekursiv",
-    "Start, optimiert",
-    "Durchlauf #",
-    "Durchlauf #, ohne Tausch: Ende",
-    "Aufruf in Tiefe #, n = #",
-    "Summe",
-};
-
 constexpr const char* kOpen = "\u27E6";
 constexpr const char* kClose = "\u27E7";
 
@@ -356,21 +319,12 @@ TEST_F(PseudoLanguage, EveryTextTheWindowsShowOrSayComesThroughTheCatalog) {
     EXPECT_EQ(platform.files().size(), 1u);
     EXPECT_GE(form->Protokollfenster.Zeilenzahl(), 20u);
 
-    const auto found = unmarked();
-    std::set<std::string> pieces;
     std::string report;
-    for (const auto& [piece, places] : found) {
-        pieces.insert(piece);
-        if (!kNotYetInTheCatalog.count(piece)) {
-            report += "\n  \"" + piece + "\" in";
-            for (const std::string& place : places)
-                report += " " + place;
-        }
+    for (const auto& [piece, places] : unmarked()) {
+        report += "\n  \"" + piece + "\" in";
+        for (const std::string& place : places)
+            report += " " + place;
     }
-    for (const std::string& piece : kNotYetInTheCatalog)
-        if (!pieces.count(piece))
-            report +=
-                "\n  \"" + piece + "\" is in the catalog now: take it off kNotYetInTheCatalog";
     EXPECT_TRUE(report.empty()) << "Texts in German outside the catalog:" << report;
 }
 
