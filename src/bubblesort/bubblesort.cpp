@@ -21,6 +21,12 @@ Schritt schritt(Art art, std::int32_t tiefe) {
     return s;
 }
 
+// On to the next pair of the pass, or to its end.
+void naechstesPaar(Zustand& z) {
+    ++z.i;
+    z.phase = z.i <= z.grenze ? Phase::Vergleich : Phase::DurchlaufEndet;
+}
+
 // Takes the step that comes next in `z` and returns it.
 Schritt weiter(const std::vector<std::string>& schluessel, Modus modus, Zustand& z) {
     Schritt s = schritt(Art::Ende, z.tiefe);
@@ -48,12 +54,10 @@ Schritt weiter(const std::vector<std::string>& schluessel, Modus modus, Zustand&
         // Only a strictly greater left key moves: equal keys keep their order.
         s.tauschen = schluessel[links] > schluessel[rechts];
         ++z.vergleiche;
-        if (s.tauschen) {
+        if (s.tauschen)
             z.phase = Phase::Tausch;
-        } else {
-            ++z.i;
-            z.phase = z.i <= z.grenze ? Phase::Vergleich : Phase::DurchlaufEndet;
-        }
+        else
+            naechstesPaar(z);
         break;
     }
 
@@ -64,8 +68,7 @@ Schritt weiter(const std::vector<std::string>& schluessel, Modus modus, Zustand&
                   z.reihe[static_cast<std::size_t>(z.i)]);
         ++z.vertauschungen;
         z.getauscht = true;
-        ++z.i;
-        z.phase = z.i <= z.grenze ? Phase::Vergleich : Phase::DurchlaufEndet;
+        naechstesPaar(z);
         break;
 
     case Phase::DurchlaufEndet:

@@ -27,15 +27,20 @@ modZahlenreigen::Takt& frmZahlenreigen::Takt() {
 }
 
 void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
+    // The optimised sort begins with exactly the pass of bound k, also of bound 0, and only
+    // that pass is played; what the optimised driver shows of its passes is left out.
     Sortierung einDurchlauf(ZeileDerZellen(), bubblesort::Modus::Optimiert, k);
-    nurEinDurchlauf_ = true;
+    struct Allein {
+        bool& allein;
+        ~Allein() { allein = false; }
+    } allein{nurEinDurchlauf_ = true};
     Spielen(einDurchlauf, Bis::DurchlaufEnde);
-    nurEinDurchlauf_ = false;
     if (einDurchlauf.modell.vertauschungen() > 0)
         getauscht = true;
 }
 
 void frmZahlenreigen::Spielen(bubblesort::Modus modus, std::int32_t ersteGrenze) {
+    // A sort that runs plays the model it began with, in the mode it was begun in.
     if (lauf_.laeuft()) {
         Spielen(lauf_.sortierung(), Bis::Ende);
         return;
@@ -107,7 +112,7 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     lblVergleich.setTop(lblEl(i).top());
     // Behind cell i, so that the marker seems to come out of it.
     lblVergleich.zOrder(1);
-    lblVergleich.setCaption(links + " ?");
+    lblVergleich.setCaption(catalog::tr("%1$s ?", {links}));
     lblVergleich.setVisible(true);
     ZaehlerZeigen();
     WarteEinheiten(2);
@@ -125,8 +130,7 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     if (links <= rechts) {
         WarteEinheiten(2);
         NachLinks(lblVergleich, einstellungen, Takt());
-        const std::string& frage = lblVergleich.caption();
-        lblVergleich.setCaption(frage.substr(0, frage.size() - 2) + " !");
+        lblVergleich.setCaption(catalog::tr("%1$s !", {links}));
         lblEl(i).setBackColor(kWeiss);
         lblEl(i + 1).setBackColor(kHellblau);
         WarteEinheiten(2);
