@@ -14,7 +14,7 @@ using namespace modZahlenreigen;
 void frmZahlenreigen::cmdSort_Click() {
     lauf_.beginnen(ZeileDerZellen(), ModusDerKnoepfe());
     vorgefunden_ = {lblSortiert.left(), lblSortiert.width(), lblSortiert.accessibleDescription(),
-                    lblTausch.caption()};
+                    lblTausch.caption(), menDatenSortmodusRekursiv.checked()};
     zeilenDesSorts_.clear();
     SortierenVomStart();
 }

@@ -300,11 +300,13 @@ private:
         modZahlenreigen::Stillstand takt;
     };
     std::optional<Rueckweg> rueckweg_;
-    // What the sort found of its hidden banner and of the exchange sign, which no step sets
-    // before the first pass ends.
+    // What the sort found that its model does not say: the hidden banner and exchange sign,
+    // which no step sets before the first pass ends, and the mark of the menu's "&Rekursiv",
+    // which is a record of its own.
     struct {
         float bannerLinks = 0, bannerBreite = 0;
         std::string bannerBeschreibung, tausch;
+        bool rekursivMarke = false;
     } vorgefunden_;
     // A pass is played alone, not by a driver.
     bool nurEinDurchlauf_ = false;

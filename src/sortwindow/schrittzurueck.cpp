@@ -65,6 +65,7 @@ void frmZahlenreigen::ModusZeigen(bubblesort::Modus modus) {
     }
     optNormal.setValue(true);
     menDatenSortmodusRekursiv.setEnabled(true);
+    menDatenSortmodusRekursiv.setChecked(vorgefunden_.rekursivMarke);
     chkRekursiv.setValue(modus == bubblesort::Modus::Rekursiv ? ui::CheckBox::Checked
                                                               : ui::CheckBox::Unchecked);
 }

@@ -699,3 +699,23 @@ TEST_F(StepBack, WiederholenAndBeispieleSayNothingOfTheSortBefore) {
     click(form->cmdOk);
     EXPECT_THAT(said, IsEmpty());
 }
+
+TEST_F(StepBack, AfterTheEndTheModeChosenFromTheMenuComesBackWithItsMark) {
+    prepare(Mode::Normal, Speed::Schnell, kOnePairOutOfPlace);
+    click(form->menDatenSortmodusRekursiv);
+    answerHalts("");
+    click(form->menDatenEinzelschritt);
+    const std::vector<Snapshot> straight = halts;
+    ASSERT_FALSE(straight.empty());
+
+    prepare(Mode::Normal, Speed::Schnell, kOnePairOutOfPlace);
+    click(form->menDatenSortmodusRekursiv);
+    click(form->cmdSort);
+    // The menu's "&Optimiert" takes the mark off "&Rekursiv" and locks it.
+    click(form->menDatenSortmodusOptimiert);
+    answerHalts("W");
+    click(form->menDatenSchrittZurueck);
+
+    ASSERT_EQ(halts.size(), 1u);
+    EXPECT_EQ(differences(straight.back(), halts[0]), "");
+}
