@@ -230,7 +230,7 @@ private:
     // The controls choose the mode a sort ran in, as a learner would choose it.
     void ModusZeigen(bubblesort::Modus modus);
     // The time of the animation: the learner's, or none on the way back.
-    modZahlenreigen::Takt& Takt();
+    modZahlenreigen::Takt& Zeit();
     void WarteEinheiten(std::int32_t einheiten);
     void Yield();
 

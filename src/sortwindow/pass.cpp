@@ -15,15 +15,15 @@ using bubblesort::Schritt;
 
 // The unit is read at every wait, so a speed chosen meanwhile applies from the next one on.
 void frmZahlenreigen::WarteEinheiten(std::int32_t einheiten) {
-    Takt().warten(einheiten * einstellungen.Verzoegerung);
+    Zeit().warten(einheiten * einstellungen.Verzoegerung);
 }
 
 void frmZahlenreigen::Yield() {
-    Takt().zulassen();
+    Zeit().zulassen();
 }
 
-modZahlenreigen::Takt& frmZahlenreigen::Takt() {
-    return rueckweg_ ? static_cast<modZahlenreigen::Takt&>(rueckweg_->takt) : Echtzeit();
+modZahlenreigen::Takt& frmZahlenreigen::Zeit() {
+    return rueckweg_ ? static_cast<Takt&>(rueckweg_->takt) : Echtzeit();
 }
 
 void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
@@ -116,9 +116,9 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     lblVergleich.setVisible(true);
     ZaehlerZeigen();
     WarteEinheiten(2);
-    NachUnten(lblVergleich, einstellungen, Takt());
+    NachUnten(lblVergleich, einstellungen, Zeit());
     WarteEinheiten(2);
-    NachRechts(lblVergleich, einstellungen, Takt());
+    NachRechts(lblVergleich, einstellungen, Zeit());
     WarteEinheiten(2);
 
     // A halt here shows the marker under cell i + 1, before anything is compared.
@@ -129,7 +129,7 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     // As plain texts: only the marker and the colours follow this rule, not the decision.
     if (links <= rechts) {
         WarteEinheiten(2);
-        NachLinks(lblVergleich, einstellungen, Takt());
+        NachLinks(lblVergleich, einstellungen, Zeit());
         lblVergleich.setCaption(catalog::tr("%1$s !", {links}));
         lblEl(i).setBackColor(kWeiss);
         lblEl(i + 1).setBackColor(kHellblau);
@@ -161,6 +161,11 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     WarteEinheiten(10);
     lblVergleich.setVisible(false);
     WarteEinheiten(2);
+}
+
+void frmZahlenreigen::Ansagen(ui::Component& wer, std::string zeile) {
+    if (!lauf_.aufDemRueckweg())
+        wer.announce(std::move(zeile));
 }
 
 std::string frmZahlenreigen::Entscheidung(const std::string& links, const std::string& rechts,
@@ -207,7 +212,7 @@ void frmZahlenreigen::SortiertAnsagen(std::int32_t ab) {
 }
 
 void frmZahlenreigen::Tausch(std::int32_t i, std::int32_t j) {
-    Drehtausch(lblEl(i), lblEl(j), einstellungen, Takt());
+    Drehtausch(lblEl(i), lblEl(j), einstellungen, Zeit());
     TauschKorrektur(i, j);
 }
 

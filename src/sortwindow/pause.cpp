@@ -73,8 +73,3 @@ void frmZahlenreigen::EinzelschrittFreigeben() {
     // A sort begins or ends, or new data come: the step back follows.
     SchrittZurueckFreigeben();
 }
-
-void frmZahlenreigen::Ansagen(ui::Component& wer, std::string zeile) {
-    if (!lauf_.aufDemRueckweg())
-        wer.announce(std::move(zeile));
-}
