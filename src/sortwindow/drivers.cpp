@@ -93,8 +93,6 @@ void frmZahlenreigen::SortierenNormal() {
     else
         Spielen(bubblesort::Modus::Normal, einstellungen.Anzahl - 1);
     EndeMarkieren(true);
-    lblInfo.setCaption(catalog::tr("Sortieren beendet"));
-    Ansagen(lblInfo, catalog::tr("Sortieren beendet"));
     Freigeben();
 }
 
@@ -107,8 +105,6 @@ void frmZahlenreigen::SortierenOptimiert() {
     Sperren();
     Spielen(bubblesort::Modus::Optimiert, einstellungen.Anzahl - 1);
     EndeMarkieren(false);
-    lblInfo.setCaption(catalog::tr("Sortieren beendet"));
-    Ansagen(lblInfo, catalog::tr("Sortieren beendet"));
     lblTausch.setCaption("");
     Freigeben();
 }
@@ -116,4 +112,6 @@ void frmZahlenreigen::SortierenOptimiert() {
 // The optimised driver leaves the banner alone: its passes have shown it already.
 void frmZahlenreigen::EndeMarkieren(bool bannerZeigen) {
     SortiertMarkieren(1, bannerZeigen);
+    lblInfo.setCaption(catalog::tr("Sortieren beendet"));
+    Ansagen(lblInfo, catalog::tr("Sortieren beendet"));
 }

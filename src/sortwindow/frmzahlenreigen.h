@@ -207,6 +207,7 @@ private:
     // The drivers' common first and last steps.
     void Sperren();
     void Freigeben();
+    // The whole row is sorted, and the panel says so.
     void EndeMarkieren(bool bannerZeigen);
     // The cells from `ab` on are in their final order: light blue and under the banner, which
     // `bannerZeigen` shows; without it the banner is shown or hidden as it was.
@@ -215,8 +216,7 @@ private:
     void SortiertAnsagen(std::int32_t ab);
 
     // Playing the model: each step drawn, moved and explained; the pause points in it.
-    enum class Bis { Ende, DurchlaufEnde };
-    void Spielen(Sortierung& sortierung, Bis bis);
+    void Spielen(Sortierung& sortierung);
     // The sort of the row as the cells show it; the run's own while a sort runs.
     void Spielen(bubblesort::Modus modus, std::int32_t ersteGrenze);
     void SchrittSpielen(const bubblesort::Schritt& schritt);
@@ -293,6 +293,8 @@ private:
     Sortierlauf lauf_;
     // The sort the pass plays now: the run's, or one pass alone.
     Sortierung* imSpiel_ = nullptr;
+    // The sort the window shows: the one in play, else the one that ran last.
+    const Sortierung& ImBlick() const { return imSpiel_ ? *imSpiel_ : lauf_.sortierung(); }
     // On the way back: the window's drawing is held and no time passes.
     struct Rueckweg {
         explicit Rueckweg(ui::Form& fenster) : zeichnung(fenster) {}
@@ -308,8 +310,6 @@ private:
         std::string bannerBeschreibung, tausch;
         bool rekursivMarke = false;
     } vorgefunden_;
-    // A pass is played alone, not by a driver.
-    bool nurEinDurchlauf_ = false;
 
     // Where the lines of the last sort stand in the protocol.
     std::vector<std::size_t> zeilenDesSorts_;

@@ -27,14 +27,8 @@ modZahlenreigen::Takt& frmZahlenreigen::Zeit() {
 }
 
 void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
-    // The optimised sort begins with exactly the pass of bound k, also of bound 0, and only
-    // that pass is played; what the optimised driver shows of its passes is left out.
-    Sortierung einDurchlauf(ZeileDerZellen(), bubblesort::Modus::Optimiert, k);
-    struct Allein {
-        bool& allein;
-        ~Allein() { allein = false; }
-    } allein{nurEinDurchlauf_ = true};
-    Spielen(einDurchlauf, Bis::DurchlaufEnde);
+    Sortierung einDurchlauf = Sortierung::EinDurchlauf(ZeileDerZellen(), k);
+    Spielen(einDurchlauf);
     if (einDurchlauf.modell.vertauschungen() > 0)
         getauscht = true;
 }
@@ -42,14 +36,14 @@ void frmZahlenreigen::Durchlauf(std::int32_t k, bool& getauscht) {
 void frmZahlenreigen::Spielen(bubblesort::Modus modus, std::int32_t ersteGrenze) {
     // A sort that runs plays the model it began with, in the mode it was begun in.
     if (lauf_.laeuft()) {
-        Spielen(lauf_.sortierung(), Bis::Ende);
+        Spielen(lauf_.sortierung());
         return;
     }
     Sortierung sortierung(ZeileDerZellen(), modus, ersteGrenze);
-    Spielen(sortierung, Bis::Ende);
+    Spielen(sortierung);
 }
 
-void frmZahlenreigen::Spielen(Sortierung& sortierung, Bis bis) {
+void frmZahlenreigen::Spielen(Sortierung& sortierung) {
     struct ImSpiel {
         Sortierung*& platz;
         Sortierung* vorher;
@@ -69,8 +63,7 @@ void frmZahlenreigen::Spielen(Sortierung& sortierung, Bis bis) {
             return;
         const Schritt schritt = sortierung.modell.naechsterSchritt();
         SchrittSpielen(schritt);
-        if (bis == Bis::DurchlaufEnde && schritt.art == Schritt::Art::DurchlaufEndet &&
-            !lauf_.vonVornVerlangt())
+        if (sortierung.einDurchlauf() && schritt.art == Schritt::Art::DurchlaufEndet)
             return;
     }
 }
@@ -79,7 +72,7 @@ void frmZahlenreigen::SchrittSpielen(const Schritt& schritt) {
     switch (schritt.art) {
     case Schritt::Art::DurchlaufBeginnt:
         // The optimised sort shows whether its pass has exchanged anything yet.
-        if (imSpiel_->modell.modus() == bubblesort::Modus::Optimiert && !nurEinDurchlauf_)
+        if (imSpiel_->optimiert())
             lblTausch.setCaption(catalog::tr("Noch nicht") + ui::kLineBreak +
                                  catalog::tr("getauscht"));
         break;

@@ -12,11 +12,11 @@ using namespace modZahlenreigen;
 
 std::string frmZahlenreigen::ZeileAlsText() const {
     const std::string leer = catalog::tr("(leer)");
-    return imSpiel_ ? imSpiel_->zeile(leer) : lauf_.sortierung().zeile(leer);
+    return ImBlick().zeile(leer);
 }
 
 Protokollzeile frmZahlenreigen::ZeileSeitDerLetzten(std::string vorgang) {
-    const bubblesort::Bubblesort& modell = imSpiel_ ? imSpiel_->modell : lauf_.sortierung().modell;
+    const bubblesort::Bubblesort& modell = ImBlick().modell;
     Protokollzeile zeile{std::move(vorgang), ZeileAlsText(),
                          modell.vergleiche() - protokollierteVergleiche_,
                          modell.vertauschungen() - protokollierteVertauschungen_};
@@ -34,8 +34,7 @@ void frmZahlenreigen::DurchlaufProtokollieren(const bubblesort::Schritt& ende) {
     const bubblesort::Bubblesort& modell = imSpiel_->modell;
     const std::string nummer = std::to_string(modell.zustand().durchlaeufe);
     // The optimised driver stops after the first pass that exchanged nothing.
-    const bool letzter =
-        modell.modus() == bubblesort::Modus::Optimiert && !ende.tauschen && !nurEinDurchlauf_;
+    const bool letzter = imSpiel_->optimiert() && !ende.tauschen;
     Protokollieren(
         ZeileSeitDerLetzten(letzter ? catalog::tr("Durchlauf %1$s, ohne Tausch: Ende", {nummer})
                                     : catalog::tr("Durchlauf %1$s", {nummer})));

@@ -38,10 +38,9 @@ void frmZahlenreigen::RueckwegBeenden() {
 
 void frmZahlenreigen::StartbildZeigen() {
     const Sortierung& sortierung = lauf_.sortierung();
+    ZellenAufIhrePlaetze();
     for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
         ui::Label& zelle = lblEl(i);
-        zelle.setLeft(
-            static_cast<float>(einstellungen.AbstandX + (i - 1) * einstellungen.SchrittX));
         zelle.setCaption(sortierung.startreihe()[static_cast<std::size_t>(i - 1)]);
         zelle.setBackColor(kWeiss);
         zelle.setAccessibleDescription("");

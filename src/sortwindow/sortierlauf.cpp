@@ -23,6 +23,12 @@ Sortierung::Sortierung(std::vector<std::string> startreihe, bubblesort::Modus mo
     : modell(SchluesselDer(startreihe), modus, ersteGrenze), startreihe_(std::move(startreihe)),
       start_(modell.zustand()) {}
 
+Sortierung Sortierung::EinDurchlauf(std::vector<std::string> startreihe, std::int32_t k) {
+    Sortierung einDurchlauf(std::move(startreihe), bubblesort::Modus::Optimiert, k);
+    einDurchlauf.einDurchlauf_ = true;
+    return einDurchlauf;
+}
+
 const std::string& Sortierung::wert(std::int32_t p) const {
     return startreihe_[static_cast<std::size_t>(modell.elementAn(p))];
 }

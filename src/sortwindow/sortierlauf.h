@@ -13,8 +13,18 @@ class Sortierung {
 public:
     Sortierung(std::vector<std::string> startreihe, bubblesort::Modus modus,
                std::int32_t ersteGrenze);
+    // One pass alone, of bound k: the optimised sort begins with exactly that pass, also of
+    // bound 0, and only that pass is played of it.
+    static Sortierung EinDurchlauf(std::vector<std::string> startreihe, std::int32_t k);
 
     bubblesort::Bubblesort modell;
+
+    // Only one pass is played of it.
+    bool einDurchlauf() const { return einDurchlauf_; }
+    // The optimised sort played by its driver, whose passes tell whether they exchanged.
+    bool optimiert() const {
+        return modell.modus() == bubblesort::Modus::Optimiert && !einDurchlauf_;
+    }
 
     // The text that stands at position p now.
     const std::string& wert(std::int32_t p) const;
@@ -27,6 +37,7 @@ public:
 private:
     std::vector<std::string> startreihe_;
     bubblesort::Zustand start_;
+    bool einDurchlauf_ = false;
 };
 
 // The run of a sort, from "&Sortieren" to its end and back into it: whether it runs and

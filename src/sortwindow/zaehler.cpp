@@ -4,13 +4,12 @@
 #include "module/modzahlenreigen.h"
 
 void frmZahlenreigen::ZaehlerZeigen() {
-    const Sortierung* sortierung = imSpiel_            ? imSpiel_
-                                   : lauf_.vorhanden() ? &lauf_.sortierung()
-                                                       : nullptr;
-    if (!sortierung)
+    // Nothing is counted before the first sort.
+    if (!imSpiel_ && !lauf_.vorhanden())
         return;
-    modZahlenreigen::ZaehlerImTitel(*this, catalog::tr(kTitel), "", sortierung->modell.vergleiche(),
-                                    sortierung->modell.vertauschungen());
+    const bubblesort::Bubblesort& modell = ImBlick().modell;
+    modZahlenreigen::ZaehlerImTitel(*this, catalog::tr(kTitel), "", modell.vergleiche(),
+                                    modell.vertauschungen());
 }
 
 void frmZahlenreigen::ZaehlerLoeschen() {

@@ -1,6 +1,6 @@
 // The Qt tests run without a desktop, on the offscreen platform, with a fixed style and font
 // so that pixels can be compared.
-#include "ui/qt/lifecycle/qtgermantexts.h"
+#include "ui/qt/lifecycle/qtowntexts.h"
 #include "ui/qt/qtlook.h"
 
 #include <QApplication>
@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::useTheProgramsLook();
-    ui::useQtsGermanTexts();
+    ui::useQtsTexts("de");
     return RUN_ALL_TESTS();
 }

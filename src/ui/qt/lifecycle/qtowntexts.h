@@ -10,7 +10,5 @@ namespace ui {
 // the language Qt is written in. After the QApplication is made; without Qt's translations
 // installed they stay as Qt wrote them.
 void useQtsTexts(const std::string& language);
-// The same for German, under any locale.
-void useQtsGermanTexts();
 
 } // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/qt/lifecycle/qtgermantexts.h"
+#include "ui/qt/lifecycle/qtowntexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -32,10 +32,6 @@ void useQtsTexts(const std::string& language) {
     if (base != name && !base.isEmpty() && install(QStringLiteral("qtbase_") + base))
         return;
     install(QStringLiteral("qtbase_de"));
-}
-
-void useQtsGermanTexts() {
-    useQtsTexts("de");
 }
 
 } // namespace ui
