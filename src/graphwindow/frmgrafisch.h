@@ -46,7 +46,7 @@ public:
     ui::MenuEntry menBalkenTrenner{menBalken, "menBalkenTrenner"};
     ui::MenuEntry menBalkenAufsteigend{menBalken, "menBalkenAufsteigend"};
     ui::MenuEntry menBalkenAbsteigend{menBalken, "menBalkenAbsteigend"};
-    ui::MenuEntry menBalkenPaarVertauscht{menBalken, "menBalkenPaarVertauscht"};
+    ui::MenuEntry menBalkenErsteZweiVertauscht{menBalken, "menBalkenErsteZweiVertauscht"};
     ui::MenuEntry menBalkenKleinsterRechts{menBalken, "menBalkenKleinsterRechts"};
     ui::MenuEntry menBalkenGroessterLinks{menBalken, "menBalkenGroessterLinks"};
 
@@ -81,7 +81,7 @@ public:
     enum class Beispiel {
         Aufsteigend,
         Absteigend,
-        PaarVertauscht,
+        ErsteZweiVertauscht,
         KleinsterRechts,
         GroessterLinks
     };

@@ -66,7 +66,7 @@ void frmGrafisch::layOutControls() {
     menBalkenTrenner.setCaption("-");
     menBalkenAufsteigend.setCaption(tr("aufsteigend"));
     menBalkenAbsteigend.setCaption(tr("absteigend"));
-    menBalkenPaarVertauscht.setCaption(tr("ein Paar vertauscht"));
+    menBalkenErsteZweiVertauscht.setCaption(tr("die ersten zwei vertauscht"));
     menBalkenKleinsterRechts.setCaption(tr("kleinster Wert ganz rechts"));
     menBalkenGroessterLinks.setCaption(tr("gr\u00F6\u00DFter Wert ganz links"));
 }
@@ -83,7 +83,7 @@ void frmGrafisch::wireReactions() {
     menBalkenNochEinmal.onClick([this] { menBalkenNochEinmal_Click(); });
     menBalkenAufsteigend.onClick([this] { menBalkenBeispiel_Click(Beispiel::Aufsteigend); });
     menBalkenAbsteigend.onClick([this] { menBalkenBeispiel_Click(Beispiel::Absteigend); });
-    menBalkenPaarVertauscht.onClick([this] { menBalkenBeispiel_Click(Beispiel::PaarVertauscht); });
+    menBalkenErsteZweiVertauscht.onClick([this] { menBalkenBeispiel_Click(Beispiel::ErsteZweiVertauscht); });
     menBalkenKleinsterRechts.onClick(
         [this] { menBalkenBeispiel_Click(Beispiel::KleinsterRechts); });
     menBalkenGroessterLinks.onClick([this] { menBalkenBeispiel_Click(Beispiel::GroessterLinks); });

@@ -46,9 +46,9 @@ const PreparedSet kSets[] = {
      4950,
      "100 Balken, kleinster Wert 500, gr\u00F6\u00DFter Wert 5945, 4950 Paare stehen falsch "
      "herum"},
-    {"OnePairExchanged",
-     &frmGrafisch::menBalkenPaarVertauscht,
-     "ein Paar vertauscht",
+    {"FirstTwoExchanged",
+     &frmGrafisch::menBalkenErsteZweiVertauscht,
+     "die ersten zwei vertauscht",
      {555, 500, 610},
      {5835, 5890, 5945},
      4950,
@@ -109,7 +109,7 @@ TEST_F(BarsMenu, IsTheBarsOwnAndHoldsTheSameBarsAndThePreparedSets) {
     EXPECT_EQ(captions, expected);
     // Before any run there is no set of the last run.
     EXPECT_FALSE(g.menBalkenNochEinmal.isUsable());
-    EXPECT_TRUE(g.menBalkenPaarVertauscht.isUsable());
+    EXPECT_TRUE(g.menBalkenErsteZweiVertauscht.isUsable());
 }
 
 class EachPreparedSet : public BarsMenu, public ::testing::WithParamInterface<PreparedSet> {};
@@ -197,7 +197,7 @@ TEST_F(BarsMenu, RestsWhileAVariantRuns) {
 // The manual's table, in the program: one set, three variants, side by side.
 TEST_F(BarsMenu, EachRunWritesItsVariantItsSetAndItsCountsIntoTheProtocol) {
     const std::size_t before = lines().size();
-    choose(graph().menBalkenPaarVertauscht);
+    choose(graph().menBalkenErsteZweiVertauscht);
     click(graph().cmdSort);
     again();
     click(graph().cmdAlt1);

@@ -280,7 +280,7 @@ void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>&
     }
     // The bars of a prepared set sorted, so that the protocol holds a run of the bars.
     click(window->cmdGrafisch);
-    click(window->Grafikfenster->menBalkenPaarVertauscht);
+    click(window->Grafikfenster->menBalkenErsteZweiVertauscht);
     click(window->Grafikfenster->cmdSort);
     collectWindows(program);
     prompts = platform.prompts();
