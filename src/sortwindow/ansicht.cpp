@@ -103,13 +103,22 @@ void frmZahlenreigen::menAnsichtGroesser_Click() {
         GroesseWaehlen(groesser);
     else
         GroesseAnpassen();
+    GroesseAnsagen();
 }
 
 void frmZahlenreigen::menAnsichtKleiner_Click() {
     if (const int kleiner = vorigeGroesse(ui::platform().viewPercent()); kleiner != 0)
         GroesseWaehlen(kleiner);
+    GroesseAnsagen();
 }
 
 void frmZahlenreigen::menAnsichtNormalgroesse_Click() {
     GroesseWaehlen(kNormalgroesse);
+    GroesseAnsagen();
+}
+
+// The size the windows show, which the screen may have kept below the one chosen.
+void frmZahlenreigen::GroesseAnsagen() {
+    // %1$s the size in per cent.
+    lblInfo.announce(catalog::tr("%1$s %%", {std::to_string(ui::platform().viewPercent())}));
 }

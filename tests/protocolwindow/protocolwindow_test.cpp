@@ -176,8 +176,8 @@ TEST_P(ProtocolFileRefused, GetsAGermanMessageAndLosesNothing) {
               std::string("Das Protokoll konnte nicht in die Datei \u201EStunde.csv\u201C "
                           "gespeichert werden.\r\n") +
                   GetParam().reason +
-                  "\r\n\r\nDas Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hlen Sie "
-                  "einen anderen Ordner oder Namen.");
+                  "\r\n\r\nDas Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hle einen "
+                  "anderen Ordner oder Namen.");
     EXPECT_EQ(platform.files().at("/schule/Stunde.csv"), "die alte Datei");
     EXPECT_EQ(record.grdProtokoll.rows().size(), 4u);
     EXPECT_TRUE(record.visible());
@@ -223,7 +223,7 @@ TEST_F(ProtocolWindow, APrintThatFailsGetsAMessageAndLosesNothing) {
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.messages()[0].title, "Protokoll drucken");
     EXPECT_EQ(platform.messages()[0].text,
-              "Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfen Sie den Drucker oder den "
+              "Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfe den Drucker oder den "
               "Namen der PDF-Datei.\r\n\r\nDas Protokoll bleibt vollst\u00E4ndig erhalten.");
     EXPECT_EQ(record.grdProtokoll.rows().size(), 4u);
 }
