@@ -213,3 +213,16 @@ TEST_F(BarsMenu, EachRunWritesItsVariantItsSetAndItsCountsIntoTheProtocol) {
                                           {"Alternative 1", set, "100", "1"},
                                           {"Alternative 2", set, "198", "1"}}));
 }
+
+// The sorting window is hidden while the bars show: the protocol opens beside the bars, and the
+// line of a run is in it.
+TEST_F(BarsMenu, ProtokollOpensTheProtocolBesideTheBars) {
+    EXPECT_EQ(graph().menBalkenProtokoll.shortcut(), "F9");
+    click(graph().cmdSort);
+    ASSERT_FALSE(form->Protokollfenster.visible());
+    choose(graph().menBalkenProtokoll);
+    EXPECT_TRUE(form->Protokollfenster.visible());
+    EXPECT_EQ(form->Protokollfenster.placedBeside(), &graph());
+    EXPECT_EQ(lines().back()[0], "Original Bubblesort");
+    EXPECT_TRUE(graph().visible());
+}
