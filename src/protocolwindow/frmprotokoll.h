@@ -29,6 +29,9 @@ public:
     // Shows the window beside `von`, no larger than the screen; one already open comes to the
     // front.
     void Oeffnen(const ui::Form& von) override;
+    // The window as large as it is made, or as the screen has room for at the size shown: the
+    // table gives up what the screen lacks, the buttons stay below it.
+    void Einpassen();
     std::size_t Zeilenzahl() const { return grdProtokoll.rows().size(); }
     // Takes back the lines at these places, counted from 0.
     void Austragen(std::vector<std::size_t> zeilen);
@@ -40,9 +43,6 @@ public:
 private:
     void layOutControls();
     void wireReactions();
-    // The window as large as it is made, or as the screen has room for at the size shown: the
-    // table gives up what the screen lacks, the buttons stay below it.
-    void Einpassen();
     // The three buttons need lines to work on.
     void KnoepfeFreigeben();
 };
