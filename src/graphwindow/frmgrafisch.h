@@ -49,6 +49,9 @@ public:
     ui::MenuEntry menBalkenErsteZweiVertauscht{menBalken, "menBalkenErsteZweiVertauscht"};
     ui::MenuEntry menBalkenKleinsterRechts{menBalken, "menBalkenKleinsterRechts"};
     ui::MenuEntry menBalkenGroessterLinks{menBalken, "menBalkenGroessterLinks"};
+    // The protocol, F9 as in the sorting window; this window has no menu bar.
+    ui::MenuEntry menBalkenProtokollTrenner{menBalken, "menBalkenProtokollTrenner"};
+    ui::MenuEntry menBalkenProtokoll{menBalken, "menBalkenProtokoll"};
 
     // Counted from 1, as the bars are; element 0 is never used. Wert(i) is drawn as linEL(i).
     using Werte = std::array<std::int32_t, kBalken + 1>;
@@ -89,8 +92,9 @@ public:
     // A prepared set: 100 different values from 500 to 5999.
     static Werte BeispielWerte(Beispiel beispiel);
 
-    // Each run of a variant writes a line here.
+    // Each run of a variant writes a line here, and "&Protokoll" shows it.
     void ProtokollFuehren(Protokollant& protokoll) { protokoll_ = &protokoll; }
+    void menBalkenProtokoll_Click();
 
     // How many pairs of values the last run compared.
     std::int64_t Vergleiche() const { return vergleiche_; }

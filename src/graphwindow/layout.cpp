@@ -69,6 +69,9 @@ void frmGrafisch::layOutControls() {
     menBalkenErsteZweiVertauscht.setCaption(tr("die ersten zwei vertauscht"));
     menBalkenKleinsterRechts.setCaption(tr("kleinster Wert ganz rechts"));
     menBalkenGroessterLinks.setCaption(tr("gr\u00F6\u00DFter Wert ganz links"));
+    menBalkenProtokollTrenner.setCaption("-");
+    menBalkenProtokoll.setCaption(tr("&Protokoll"));
+    menBalkenProtokoll.setShortcut("F9");
 }
 
 void frmGrafisch::wireReactions() {
@@ -87,4 +90,5 @@ void frmGrafisch::wireReactions() {
     menBalkenKleinsterRechts.onClick(
         [this] { menBalkenBeispiel_Click(Beispiel::KleinsterRechts); });
     menBalkenGroessterLinks.onClick([this] { menBalkenBeispiel_Click(Beispiel::GroessterLinks); });
+    menBalkenProtokoll.onClick([this] { menBalkenProtokoll_Click(); });
 }

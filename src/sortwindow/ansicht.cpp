@@ -103,13 +103,24 @@ void frmZahlenreigen::menAnsichtGroesser_Click() {
         GroesseWaehlen(groesser);
     else
         GroesseAnpassen();
+    GroesseGezeigt();
 }
 
 void frmZahlenreigen::menAnsichtKleiner_Click() {
     if (const int kleiner = vorigeGroesse(ui::platform().viewPercent()); kleiner != 0)
         GroesseWaehlen(kleiner);
+    GroesseGezeigt();
 }
 
 void frmZahlenreigen::menAnsichtNormalgroesse_Click() {
     GroesseWaehlen(kNormalgroesse);
+    GroesseGezeigt();
+}
+
+// The protocol, open or not, fits the screen again; a listener hears the size the windows show,
+// which the screen may have kept below the one chosen.
+void frmZahlenreigen::GroesseGezeigt() {
+    Protokollfenster.Einpassen();
+    // %1$s the size in per cent.
+    lblInfo.announce(catalog::tr("%1$s %%", {std::to_string(ui::platform().viewPercent())}));
 }

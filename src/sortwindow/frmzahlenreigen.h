@@ -160,6 +160,8 @@ public:
     void menDatenSortmodusNormal_Click();
     void menDatenSortmodusOptimiert_Click();
     void menDatenSortmodusRekursiv_Click();
+    // Says the mode the menu's entries leave chosen.
+    void ModusAnsagen();
 
     // Help.
     void menHilfeInhalt_Click();
@@ -201,6 +203,8 @@ private:
     void GroesseAnpassen();
     // Both windows, this one as it stands and the graph window, fit on the screen at `prozent`.
     bool PasstAufDenSchirm(int prozent) const;
+    // After a step of the size: the protocol fits the screen, and the size shown is said.
+    void GroesseGezeigt();
     // The size the learner chose, in per cent; the windows show it as far as the screen allows.
     int gewaehlteGroesse_ = 100;
 

@@ -106,6 +106,7 @@ TEST_F(BarsMenu, IsTheBarsOwnAndHoldsTheSameBarsAndThePreparedSets) {
     std::vector<std::string> expected{"Dieselben Balken noch einmal", "-"};
     for (const PreparedSet& set : kSets)
         expected.push_back(set.caption);
+    expected.insert(expected.end(), {"-", "&Protokoll"});
     EXPECT_EQ(captions, expected);
     // Before any run there is no set of the last run.
     EXPECT_FALSE(g.menBalkenNochEinmal.isUsable());
@@ -211,4 +212,17 @@ TEST_F(BarsMenu, EachRunWritesItsVariantItsSetAndItsCountsIntoTheProtocol) {
         ElementsAreArray<ui::Table::Row>({{"Original Bubblesort", set, "4950", "1"},
                                           {"Alternative 1", set, "100", "1"},
                                           {"Alternative 2", set, "198", "1"}}));
+}
+
+// The sorting window is hidden while the bars show: the protocol opens beside the bars, and the
+// line of a run is in it.
+TEST_F(BarsMenu, ProtokollOpensTheProtocolBesideTheBars) {
+    EXPECT_EQ(graph().menBalkenProtokoll.shortcut(), "F9");
+    click(graph().cmdSort);
+    ASSERT_FALSE(form->Protokollfenster.visible());
+    choose(graph().menBalkenProtokoll);
+    EXPECT_TRUE(form->Protokollfenster.visible());
+    EXPECT_EQ(form->Protokollfenster.placedBeside(), &graph());
+    EXPECT_EQ(lines().back()[0], "Original Bubblesort");
+    EXPECT_TRUE(graph().visible());
 }

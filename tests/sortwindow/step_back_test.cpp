@@ -697,7 +697,9 @@ TEST_F(StepBack, WiederholenAndBeispieleSayNothingOfTheSortBefore) {
     click(form->menDatenWiederholen);
     click(form->menDatenBeispieleAbsteigend);
     click(form->cmdOk);
-    EXPECT_THAT(said, IsEmpty());
+    // Only the row that "&Wiederholen" put back.
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Reihe wie zu Beginn: 60000 50000 40000 30000 20000 10000"}));
 }
 
 TEST_F(StepBack, AfterTheEndTheModeChosenFromTheMenuComesBackWithItsMark) {
