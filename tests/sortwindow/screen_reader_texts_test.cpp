@@ -69,7 +69,8 @@ TEST_F(ScreenReaderTexts, EachPassSaysWhichCellsAreSortedAndNewDataForgetIt) {
 }
 
 // What a listener hears during a sort: one short line for each comparison, once its decision
-// stands (the explanation then shows it whole), and the end of the sort.
+// stands (the explanation then shows it whole), each pass's end as the banner grows, and the
+// end of the sort.
 TEST_F(ScreenReaderTexts, EachComparisonIsHeardInOneLineOnceItsDecisionStands) {
     start("6");
     setRow(*form, {"54321", "12345", "22222", "33333", "44444", "55555"});
@@ -78,7 +79,7 @@ TEST_F(ScreenReaderTexts, EachComparisonIsHeardInOneLineOnceItsDecisionStands) {
         if (property != ui::Property::Announcement)
             return;
         ASSERT_EQ(&component, &form->lblInfo);
-        // Said when the panel shows the decision, or the end.
+        // Said when the panel shows the decision, also at a pass's end, or the end.
         const std::string& panel = form->lblInfo.caption();
         EXPECT_TRUE(panel.find("Tausch") != std::string::npos || panel == "Sortieren beendet")
             << panel;
@@ -86,15 +87,27 @@ TEST_F(ScreenReaderTexts, EachComparisonIsHeardInOneLineOnceItsDecisionStands) {
     });
     click(form->cmdSort);
     platform.onWrite(nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{
-                         "54321 hinter 12345, Tausch", "54321 hinter 22222, Tausch",
-                         "54321 hinter 33333, Tausch", "54321 hinter 44444, Tausch",
-                         "54321 vor 55555, kein Tausch", "12345 vor 22222, kein Tausch",
-                         "22222 vor 33333, kein Tausch", "33333 vor 44444, kein Tausch",
-                         "44444 vor 54321, kein Tausch", "12345 vor 22222, kein Tausch",
-                         "22222 vor 33333, kein Tausch", "33333 vor 44444, kein Tausch",
-                         "12345 vor 22222, kein Tausch", "22222 vor 33333, kein Tausch",
-                         "12345 vor 22222, kein Tausch", "Sortieren beendet"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"54321 hinter 12345, Tausch",
+                                               "54321 hinter 22222, Tausch",
+                                               "54321 hinter 33333, Tausch",
+                                               "54321 hinter 44444, Tausch",
+                                               "54321 vor 55555, kein Tausch",
+                                               "Durchlauf 1 fertig, sortiert ab Zelle 6",
+                                               "12345 vor 22222, kein Tausch",
+                                               "22222 vor 33333, kein Tausch",
+                                               "33333 vor 44444, kein Tausch",
+                                               "44444 vor 54321, kein Tausch",
+                                               "Durchlauf 2 fertig, sortiert ab Zelle 5",
+                                               "12345 vor 22222, kein Tausch",
+                                               "22222 vor 33333, kein Tausch",
+                                               "33333 vor 44444, kein Tausch",
+                                               "Durchlauf 3 fertig, sortiert ab Zelle 4",
+                                               "12345 vor 22222, kein Tausch",
+                                               "22222 vor 33333, kein Tausch",
+                                               "Durchlauf 4 fertig, sortiert ab Zelle 3",
+                                               "12345 vor 22222, kein Tausch",
+                                               "Durchlauf 5 fertig, sortiert ab Zelle 2",
+                                               "Sortieren beendet"}));
 }
 
 TEST_F(ScreenReaderTexts, TheOptimisedSortEndsHeardToo) {

@@ -235,6 +235,7 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "    &Rekursiv",
                                                  "  &Grafisch sortieren",
                                                  "  &Protokoll",
+                                                 "  Reihe &vorlesen",
                                                  "&Ansicht",
                                                  "  &Gr\u00F6\u00DFer",
                                                  "  &Kleiner",
