@@ -172,7 +172,8 @@ void frmZahlenreigen::TauschSpielen(std::int32_t i) {
     lblTausch.setCaption(ui::kLineBreak + catalog::tr("getauscht"));
     lblEl(i + 1).setBackColor(kHellblau);
     lblEl(i).setBackColor(kWeiss);
-    // A halt here comes only once the exchange is complete: the row shows it.
+    // A halt here comes only once the exchange is complete: the row shows it. %1$s is the
+    // whole row as it stands now, its values separated by blanks.
     Anhalten(catalog::tr("getauscht: %1$s", {ReiheZumVorlesen()}));
 }
 
@@ -188,7 +189,9 @@ std::string frmZahlenreigen::DurchlaufFertig(const Schritt& ende) const {
     const std::string nummer = std::to_string(imSpiel_->modell.zustand().durchlaeufe);
     // The optimised sort ends here; "Sortieren beendet" follows at once.
     if (imSpiel_->optimiert() && !ende.tauschen)
+        // %1$s the number of the pass, which exchanged nothing.
         return catalog::tr("Durchlauf %1$s fertig, ohne Tausch", {nummer});
+    // %1$s the number of the pass; %2$s the first cell of the sorted part, counted from 1.
     return catalog::tr("Durchlauf %1$s fertig, sortiert ab Zelle %2$s",
                        {nummer, std::to_string(ende.grenze + 1)});
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,12 +44,19 @@ std::int32_t frmZahlenreigen::SortiertAb() const {
 void frmZahlenreigen::menDatenReiheVorlesen_Click() {
     const std::string reihe = ReiheZumVorlesen();
     const std::int32_t ab = SortiertAb();
+    std::string zeile;
+    if (ab == 0) {
+        // %1$s the row, its values separated by blanks.
+        zeile = catalog::tr("Reihe: %1$s", {reihe});
+    } else if (ab == 1) {
+        // %1$s the row, its values separated by blanks; all of it is sorted.
+        zeile = catalog::tr("Reihe: %1$s, alles sortiert", {reihe});
+    } else {
+        const std::string zelle = std::to_string(ab);
+        // %1$s the row, its values separated by blanks; %2$s the first cell of its sorted
+        // part, counted from 1.
+        zeile = catalog::tr("Reihe: %1$s, sortiert ab Zelle %2$s", {reihe, zelle});
+    }
     // On the way back the cells are between two pictures: nothing is said of them there.
-    if (ab == 0)
-        Ansagen(lblInfo, catalog::tr("Reihe: %1$s", {reihe}));
-    else if (ab == 1)
-        Ansagen(lblInfo, catalog::tr("Reihe: %1$s, alles sortiert", {reihe}));
-    else
-        Ansagen(lblInfo,
-                catalog::tr("Reihe: %1$s, sortiert ab Zelle %2$s", {reihe, std::to_string(ab)}));
+    Ansagen(lblInfo, std::move(zeile));
 }
