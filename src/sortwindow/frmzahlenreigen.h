@@ -81,13 +81,13 @@ public:
     ui::MenuEntry menDatenEinzelschritt{menDaten, "menDatenEinzelschritt"};
     ui::MenuEntry menDatenSchrittZurueck{menDaten, "menDatenSchrittZurueck"};
     ui::MenuEntry menDatenWiederholen{menDaten, "menDatenWiederholen"};
+    ui::MenuEntry menDatenReiheVorlesen{menDaten, "menDatenReiheVorlesen"};
     ui::MenuEntry menDatenSortmodus{menDaten, "menDatenSortmodus"};
     ui::MenuEntry menDatenSortmodusNormal{menDatenSortmodus, "menDatenSortmodusNormal"};
     ui::MenuEntry menDatenSortmodusOptimiert{menDatenSortmodus, "menDatenSortmodusOptimiert"};
     ui::MenuEntry menDatenSortmodusRekursiv{menDatenSortmodus, "menDatenSortmodusRekursiv"};
     ui::MenuEntry mendatenGrafischSortieren{menDaten, "mendatenGrafischSortieren"};
     ui::MenuEntry menDatenProtokoll{menDaten, "menDatenProtokoll"};
-    ui::MenuEntry menDatenReiheVorlesen{menDaten, "menDatenReiheVorlesen"};
     // The size of the windows, for a projector.
     ui::MenuEntry menAnsicht{*this, "menAnsicht"};
     ui::MenuEntry menAnsichtGroesser{menAnsicht, "menAnsichtGroesser"};
