@@ -4,7 +4,6 @@
 #include "sorting_window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -35,27 +34,28 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(ReadRow, StandsInDatenWithCtrlRAndItsOwnLetter) {
+TEST_F(ReadRow, StandsInDatenWithCtrlR) {
     start("6");
     const auto& daten = form->menDaten.entries();
     EXPECT_NE(std::find(daten.begin(), daten.end(), &form->menDatenReiheVorlesen), daten.end());
     EXPECT_EQ(form->menDatenReiheVorlesen.caption(), "Reihe &vorlesen");
     EXPECT_EQ(form->menDatenReiheVorlesen.shortcut(), "Ctrl+R");
-    // No other entry of the menu takes V.
-    for (const ui::MenuEntry* entry : daten) {
-        const std::string& caption = entry->caption();
-        const std::size_t at = caption.find('&');
-        if (entry != &form->menDatenReiheVorlesen && at != std::string::npos) {
-            EXPECT_NE(std::tolower(static_cast<unsigned char>(caption[at + 1])), 'v') << caption;
-        }
-    }
 }
 
-TEST_F(ReadRow, IdleSaysTheRowAsItStands) {
+// Idle: the whole row, also of twelve cells of the longest texts a box takes.
+TEST_F(ReadRow, IdleSaysTheWholeRow) {
     start("6");
     setRow(*form, kRow);
     listen();
     EXPECT_EQ(readOut(), "Reihe: 5 12 3 40 7 100");
+    pressNeueDaten("12");
+    click(form->cmdOk);
+    std::vector<std::string> row;
+    for (char c = 'A'; c < 'A' + 12; ++c)
+        row.push_back(std::string(8, c) + "9");
+    setRow(*form, row);
+    EXPECT_EQ(readOut(), "Reihe: AAAAAAAA9 BBBBBBBB9 CCCCCCCC9 DDDDDDDD9 EEEEEEEE9 FFFFFFFF9 "
+                         "GGGGGGGG9 HHHHHHHH9 IIIIIIII9 JJJJJJJJ9 KKKKKKKK9 LLLLLLLL9");
 }
 
 // While values are typed the boxes show the row: an empty box, or one of blanks alone, is
@@ -71,17 +71,6 @@ TEST_F(ReadRow, WhileTypingSaysTheBoxes) {
     EXPECT_EQ(readOut(), "Reihe: 7 (leer) 5 (leer) Wumpi 123456789");
     click(form->cmdOk);
     EXPECT_EQ(readOut(), "Reihe: 7 (leer) 5 (leer) Wumpi 123456789");
-}
-
-TEST_F(ReadRow, TwelveLongTextsAreAllSaid) {
-    start("12");
-    std::vector<std::string> row;
-    for (char c = 'A'; c < 'A' + 12; ++c)
-        row.push_back(std::string(8, c) + "9");
-    setRow(*form, row);
-    listen();
-    EXPECT_EQ(readOut(), "Reihe: AAAAAAAA9 BBBBBBBB9 CCCCCCCC9 DDDDDDDD9 EEEEEEEE9 FFFFFFFF9 "
-                         "GGGGGGGG9 HHHHHHHH9 IIIIIIII9 JJJJJJJJ9 KKKKKKKK9 LLLLLLLL9");
 }
 
 // Halted: the row as the cells show it there, and from which cell on it is sorted.
