@@ -208,8 +208,8 @@ void collectWindows(Program& program) {
 }
 
 // The program on the scripted platform, run through what the manual describes: the start,
-// its example row sorted in each mode, the pause button pressed, the protocol opened and its
-// save dialog asked for, the graph window opened and a prepared set sorted. Every caption and
+// its example row sorted in each mode, the pause button pressed, the protocol opened, copied and
+// its save dialog asked for, the graph window opened and a prepared set sorted. Every caption and
 // text written on the way is kept, and every line of the protocol.
 void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>& prompts) {
     ui::ScriptedPlatform platform;
@@ -272,6 +272,7 @@ void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>&
     click(window->cmdPause);
     // The protocol, and what its buttons ask.
     click(window->menDatenProtokoll);
+    click(window->Protokollfenster.cmdKopieren);
     click(window->Protokollfenster.cmdSpeichern);
     for (const ui::ScriptedPlatform::SaveDialog& dialog : platform.saveDialogs()) {
         program.shows(dialog.title);
