@@ -119,8 +119,9 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     if (!Anhalten(frage))
         return;
 
-    // As plain texts: only the marker and the colours follow this rule, not the decision.
-    if (links <= rechts) {
+    // The marker and the colours say the model's decision, as the panel does: the right one is
+    // the larger or they are equal, so it is coloured and the marker returns.
+    if (!tauschen) {
         WarteEinheiten(2);
         NachLinks(lblVergleich, einstellungen, Zeit());
         lblVergleich.setCaption(catalog::tr("%1$s !", {links}));
