@@ -12,6 +12,8 @@ constexpr float kKnopfzeile = 6300;
 constexpr float kKnopfhoehe = 375;
 constexpr float kSchmal = 1155;
 constexpr float kBreit = 1575;
+// The counts line is written as large as the sorting window's panel.
+constexpr double kZeilenschrift = 9.75;
 
 } // namespace
 
@@ -58,6 +60,12 @@ void frmGrafisch::layOutControls() {
     cmdAlt2.place(6900, kKnopfzeile, kBreit, kKnopfhoehe);
     cmdOk.setCaption(tr("&Ok"));
     cmdOk.place(9420, kKnopfzeile, kSchmal, kKnopfhoehe);
+
+    // Below the buttons, over the whole width: it covers neither the bars nor a button.
+    lblZaehler.setAccessibleName(tr("Z\u00E4hlerstand"));
+    lblZaehler.place(60, 6735, 10515, 255);
+    lblZaehler.setBackStyle(ui::BackStyle::Transparent);
+    lblZaehler.setFont(ui::Font{ui::kSansSerif, kZeilenschrift, true});
 
     menBalken.setCaption(tr("Balken"));
     // Only a set that has been sorted can be brought back.

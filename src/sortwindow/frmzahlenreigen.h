@@ -58,6 +58,8 @@ public:
     ui::ControlArray<ui::Label> lblId{Frame3, "lblId", {0}};
     ui::Label lblInfo{Frame3, "lblInfo"};
     ui::Label lblTausch{Frame3, "lblTausch"};
+    // The counts of the sort, as the caption shows them, large enough for a class to read.
+    ui::Label lblZaehler{Frame3, "lblZaehler"};
 
     ui::ControlArray<ui::TextBox> txtEl{*this, "txtEl"};
     ui::ControlArray<ui::Label> lblEl{*this, "lblEl"};

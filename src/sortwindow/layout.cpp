@@ -117,6 +117,13 @@ void frmZahlenreigen::layOutControls() {
     lblTausch.setAlignment(ui::Alignment::Center);
     lblTausch.setFont(ui::sansSerif(kTabellenschrift));
 
+    // In the panel's free corner beside the mode, one count to a line: it covers neither the
+    // row, nor the marker below it, nor the explanation.
+    lblZaehler.setAccessibleName(tr("Z\u00E4hlerstand"));
+    lblZaehler.place(3540, 420, 1995, 555);
+    lblZaehler.setBackStyle(ui::BackStyle::Transparent);
+    lblZaehler.setFont(ui::Font{ui::kSansSerif, kTabellenschrift, true});
+
     lblId(1).setCaption(Widmung());
     lblId(1).place(75, 1875, 2835, 255);
     lblId(1).setBackStyle(ui::BackStyle::Transparent);
