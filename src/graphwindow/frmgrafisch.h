@@ -93,6 +93,9 @@ public:
     // A prepared set: 100 different values from 500 to 5999.
     static Werte BeispielWerte(Beispiel beispiel);
 
+    // The colours of "Kräftige Farben", or the classic ones; also in the middle of a run.
+    void FarbenZeigen(bool kraeftig);
+
     // Each run of a variant writes a line here.
     void ProtokollFuehren(Protokollant& protokoll) { protokoll_ = &protokoll; }
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr ui::Color kHellgruen = 0x00C0FFC0;
 constexpr ui::Color kRot = 0x000000FF;
 
 constexpr float kKnopfzeile = 6300;
@@ -36,7 +35,6 @@ void frmGrafisch::layOutControls() {
 
     picAnzeige.setAccessibleName(tr("Balken"));
     picAnzeige.place(0, 0, 10575, 6195);
-    picAnzeige.setBackColor(kHellgruen);
     picAnzeige.setBorderStyle(ui::BorderStyle::FixedSingle);
 
     ui::Line& ersterBalken = linEL(1);
@@ -64,8 +62,8 @@ void frmGrafisch::layOutControls() {
     // Below the buttons, over the whole width: it covers neither the bars nor a button.
     lblZaehler.setAccessibleName(tr("Z\u00E4hlerstand"));
     lblZaehler.place(60, 6735, 10515, 255);
-    lblZaehler.setBackStyle(ui::BackStyle::Transparent);
     lblZaehler.setFont(ui::Font{ui::kSansSerif, kZeilenschrift, true});
+    FarbenZeigen(false);
 
     menBalken.setCaption(tr("Balken"));
     // Only a set that has been sorted can be brought back.

@@ -24,6 +24,7 @@
 #include <vector>
 
 class frmGrafisch;
+struct Farben;
 
 // The start-up window: the row of cells, the data entry, the animated sort and the controls
 // that steer it. Controls are declared from back to front within each container.
@@ -94,6 +95,8 @@ public:
     ui::MenuEntry menAnsichtGroesser{menAnsicht, "menAnsichtGroesser"};
     ui::MenuEntry menAnsichtKleiner{menAnsicht, "menAnsichtKleiner"};
     ui::MenuEntry menAnsichtNormalgroesse{menAnsicht, "menAnsichtNormalgroesse"};
+    // Strong colours for a projector, in both windows.
+    ui::MenuEntry menAnsichtKraeftigeFarben{menAnsicht, "menAnsichtKraeftigeFarben"};
     ui::MenuEntry menHilfe{*this, "menHilfe"};
     ui::MenuEntry menHilfeInhalt{menHilfe, "menHilfeInhalt"};
     ui::MenuEntry menHilfeThemen{menHilfe, "menHilfeThemen"};
@@ -179,6 +182,9 @@ public:
     void menAnsichtGroesser_Click();
     void menAnsichtKleiner_Click();
     void menAnsichtNormalgroesse_Click();
+    // "Kräftige Farben" on or off, in both windows at once, also in the middle of a sort;
+    // remembered for the next start.
+    void menAnsichtKraeftigeFarben_Click();
 
     // The way into the graph window.
     void cmdGrafisch_Click();
@@ -205,6 +211,15 @@ private:
     bool PasstAufDenSchirm(int prozent) const;
     // The size the learner chose, in per cent; the windows show it as far as the screen allows.
     int gewaehlteGroesse_ = 100;
+
+    // The palette the windows show: "Kräftige Farben" or the classic one.
+    const Farben& Palette() const;
+    // The palette chosen when the program last ran.
+    void FarbenWiederherstellen();
+    // Shows the palette in both windows; each cell keeps its state, read from its colour in
+    // `vorher`, the palette it was shown in.
+    void FarbenZeigen(const Farben& vorher);
+    bool kraeftigeFarben_ = false;
 
     // The drivers' common first and last steps.
     void Sperren();

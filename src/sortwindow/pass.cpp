@@ -125,8 +125,8 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
         WarteEinheiten(2);
         NachLinks(lblVergleich, einstellungen, Zeit());
         lblVergleich.setCaption(catalog::tr("%1$s !", {links}));
-        lblEl(i).setBackColor(kWeiss);
-        lblEl(i + 1).setBackColor(kHellblau);
+        lblEl(i).setBackColor(Palette().zelle);
+        lblEl(i + 1).setBackColor(Palette().zelleMarkiert);
         WarteEinheiten(2);
         Yield();
     }
@@ -171,8 +171,8 @@ std::string frmZahlenreigen::Entscheidung(const std::string& links, const std::s
 void frmZahlenreigen::TauschSpielen(std::int32_t i) {
     Tausch(i, i + 1);
     lblTausch.setCaption(ui::kLineBreak + catalog::tr("getauscht"));
-    lblEl(i + 1).setBackColor(kHellblau);
-    lblEl(i).setBackColor(kWeiss);
+    lblEl(i + 1).setBackColor(Palette().zelleMarkiert);
+    lblEl(i).setBackColor(Palette().zelle);
     // A halt here comes only once the exchange is complete; the pair's decision stands.
     Anhalten(Entscheidung(imSpiel_->wert(i + 1), imSpiel_->wert(i), true));
 }
@@ -186,7 +186,7 @@ void frmZahlenreigen::DurchlaufEndetSpielen(const Schritt& ende) {
 void frmZahlenreigen::SortiertMarkieren(std::int32_t ab, bool bannerZeigen) {
     const std::int32_t letzte = einstellungen.Anzahl;
     for (std::int32_t j = ab; j <= letzte; ++j)
-        lblEl(j).setBackColor(kHellblau);
+        lblEl(j).setBackColor(Palette().zelleMarkiert);
     lblSortiert.setLeft(lblEl(ab).left());
     if (bannerZeigen)
         lblSortiert.setVisible(true);

@@ -241,6 +241,7 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "  &Gr\u00F6\u00DFer",
                                                  "  &Kleiner",
                                                  "  &Normalgr\u00F6\u00DFe",
+                                                 "  Kr\u00E4ftige &Farben",
                                                  "&Hilfe",
                                                  "  &Inhaltsverzeichnis",
                                                  "  Hilfe-&Themen",
