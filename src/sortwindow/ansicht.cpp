@@ -2,7 +2,7 @@
 // projector, in a few fixed steps, and the size remembered for the next start. Where the
 // screen is too small for the size chosen, as for a long row, the windows show the largest
 // size that fits. The windows' measures stay in twips and their motions in ticks; only the
-// screen shows them larger.
+// screen shows them larger. The strong colours for a projector are in `farben.cpp`.
 #include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
@@ -56,10 +56,14 @@ void frmZahlenreigen::AnsichtEinrichten() {
     menAnsichtKleiner.setEnabled(false);
     menAnsichtNormalgroesse.setCaption(catalog::tr("&Normalgr\u00F6\u00DFe"));
     menAnsichtNormalgroesse.setShortcut("Ctrl+0");
+    // Strong colours for a projector; the Alt letter is not the K, which "&Kleiner" has.
+    menAnsichtKraeftigeFarben.setCaption(catalog::tr("Kr\u00E4ftige &Farben"));
 
     menAnsichtGroesser.onClick([this] { menAnsichtGroesser_Click(); });
     menAnsichtKleiner.onClick([this] { menAnsichtKleiner_Click(); });
     menAnsichtNormalgroesse.onClick([this] { menAnsichtNormalgroesse_Click(); });
+    menAnsichtKraeftigeFarben.onClick([this] { menAnsichtKraeftigeFarben_Click(); });
+    FarbenWiederherstellen();
 }
 
 void frmZahlenreigen::GroesseWiederherstellen() {

@@ -10,6 +10,7 @@ void frmZahlenreigen::cmdGrafisch_Click() {
     if (!Grafikfenster) {
         Grafikfenster = std::make_unique<frmGrafisch>(*this);
         Grafikfenster->ProtokollFuehren(Protokollfenster);
+        Grafikfenster->FarbenZeigen(kraeftigeFarben_);
     }
     Grafikfenster->show();
 }
