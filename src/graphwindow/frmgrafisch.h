@@ -49,6 +49,8 @@ public:
     ui::MenuEntry menBalkenPaarVertauscht{menBalken, "menBalkenPaarVertauscht"};
     ui::MenuEntry menBalkenKleinsterRechts{menBalken, "menBalkenKleinsterRechts"};
     ui::MenuEntry menBalkenGroessterLinks{menBalken, "menBalkenGroessterLinks"};
+    ui::MenuEntry menBalkenVollbildTrenner{menBalken, "menBalkenVollbildTrenner"};
+    ui::MenuEntry menBalkenVollbild{menBalken, "menBalkenVollbild"};
 
     // Counted from 1, as the bars are; element 0 is never used. Wert(i) is drawn as linEL(i).
     using Werte = std::array<std::int32_t, kBalken + 1>;
@@ -89,6 +91,13 @@ public:
     // A prepared set: 100 different values from 500 to 5999.
     static Werte BeispielWerte(Beispiel beispiel);
 
+    // The size the sorting window gives this window, in per cent; 0 for its own. Full screen
+    // keeps it for the way back.
+    void GroesseZeigen(int prozent);
+    // The window alone on the screen, as large as it fits; Esc or F11 again brings it back.
+    void menBalkenVollbild_Click();
+    void VollbildSetzen(bool vollbild);
+
     // Each run of a variant writes a line here.
     void ProtokollFuehren(Protokollant& protokoll) { protokoll_ = &protokoll; }
 
@@ -122,6 +131,7 @@ private:
     void LaufEndet();
 
     ui::Form& sortierfenster_;
+    int groesse_ = 0;
     Protokollant* protokoll_ = nullptr;
     // The set of the last run, as the bars' description said it when the run began.
     std::string laufBeschreibung_;

@@ -69,6 +69,9 @@ void frmGrafisch::layOutControls() {
     menBalkenPaarVertauscht.setCaption(tr("ein Paar vertauscht"));
     menBalkenKleinsterRechts.setCaption(tr("kleinster Wert ganz rechts"));
     menBalkenGroessterLinks.setCaption(tr("gr\u00F6\u00DFter Wert ganz links"));
+    menBalkenVollbildTrenner.setCaption("-");
+    menBalkenVollbild.setCaption(tr("&Vollbild"));
+    menBalkenVollbild.setShortcut("F11");
 }
 
 void frmGrafisch::wireReactions() {
@@ -87,4 +90,6 @@ void frmGrafisch::wireReactions() {
     menBalkenKleinsterRechts.onClick(
         [this] { menBalkenBeispiel_Click(Beispiel::KleinsterRechts); });
     menBalkenGroessterLinks.onClick([this] { menBalkenBeispiel_Click(Beispiel::GroessterLinks); });
+    menBalkenVollbild.onClick([this] { menBalkenVollbild_Click(); });
+    onFullScreenEscape([this] { VollbildSetzen(false); });
 }

@@ -5,16 +5,21 @@
 #include "ui/menuentry.h"
 #include "ui/qt/peers/qtcontrolpeer.h"
 #include "ui/qt/peers/qtmenubar.h"
+#include "ui/qt/peers/qtrenderer.h"
 #include "ui/qt/peers/qtsurface.h"
 #include "ui/qt/qttext.h"
+#include "ui/qt/qtviewsizestyle.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QPalette>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
 #include <functional>
@@ -29,6 +34,9 @@ public:
 
     std::function<void()> onCloseBox;
     std::function<void()> onMoved;
+    std::function<void()> onResized;
+    // Esc that no widget of the window took.
+    std::function<void()> onEscape;
     // Whether the window system has put the window somewhere yet.
     bool placedBySystem() const { return placedBySystem_; }
 
@@ -38,6 +46,18 @@ protected:
         event->ignore();
         if (auto close = onCloseBox)
             close();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && onEscape) {
+            onEscape();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (auto resized = onResized)
+            resized();
     }
     void moveEvent(QMoveEvent* event) override {
         if (event->spontaneous())
@@ -85,17 +105,25 @@ bool hasMenuBar(const Form& form) {
 
 } // namespace
 
-QtFormPeer::QtFormPeer(Form& form, const TwipsScale& scale) : form_(form), scale_(scale) {
+QtFormPeer::QtFormPeer(Form& form, const QtRenderer& renderer)
+    : form_(form), renderer_(renderer), scale_(renderer.scale()) {
+    scale_.factor = form.viewPercent() / 100.0;
     auto* window = new FormWindow(flagsOf(form));
     window_ = window;
+    setWindowViewFactor(*window, scale_.factor);
     window->setWindowTitle(toQString(form.caption()));
     window->onCloseBox = [&form] { deliverLearnerEvent([&form] { form.learnerClose(); }); };
     window->onMoved = [this] { followTheWindow(); };
+    window->onResized = [this] {
+        if (form_.fullScreen())
+            layOut();
+    };
+    window->onEscape = [&form] { deliverLearnerEvent([&form] { form.learnerEscape(); }); };
     menuBar_ = new QtMenuBar(window);
     // The bar belongs to the window, whatever the desktop does with menus.
     menuBar_->setNativeMenuBar(false);
     menuBar_->hide();
-    client_ = new Surface(window, form, scale);
+    client_ = new Surface(window, form, scale_);
     showIcon();
     layOut();
     if (form.visible())
@@ -109,6 +137,8 @@ QtFormPeer::~QtFormPeer() {
         return;
     static_cast<FormWindow*>(window_.data())->onCloseBox = nullptr;
     static_cast<FormWindow*>(window_.data())->onMoved = nullptr;
+    static_cast<FormWindow*>(window_.data())->onResized = nullptr;
+    static_cast<FormWindow*>(window_.data())->onEscape = nullptr;
     window_->hide();
     window_->deleteLater();
 }
@@ -147,7 +177,10 @@ void QtFormPeer::update(Property property) {
                 place();
                 shownOnce_ = true;
             }
-            window_->show();
+            if (form_.fullScreen())
+                showFullScreen();
+            else
+                window_->show();
             if (keepOnScreenWhenShown_) {
                 keepOnScreenWhenShown_ = false;
                 keepOnScreen();
@@ -162,6 +195,17 @@ void QtFormPeer::update(Property property) {
         break;
     case Property::FocusOrder:
         applyFocusOrder();
+        break;
+    case Property::ViewSize:
+        followViewSize();
+        break;
+    case Property::FullScreen:
+        if (!form_.visible())
+            break;
+        if (form_.fullScreen())
+            showFullScreen();
+        else
+            showNormal();
         break;
     case Property::Focus:
         showFocus();
@@ -178,9 +222,12 @@ void QtFormPeer::menuBarChanged() {
 void QtFormPeer::followViewSize() {
     if (!window_)
         return;
-    // The menu bar has the application's font, which has taken the new size already.
+    scale_.factor = form_.viewPercent() / 100.0;
+    setWindowViewFactor(*window_, scale_.factor);
     layOut();
     showChildrenAtViewSize(form_);
+    if (form_.fullScreen())
+        return;
     if (window_->isVisible())
         keepOnScreen();
     else
@@ -209,16 +256,52 @@ void QtFormPeer::layOut() {
         return;
     const int width = std::max(0, scale_.toPixelsX(form_.clientWidth()));
     const int height = std::max(0, scale_.toPixelsY(form_.clientHeight()));
-    int menuHeight = 0;
-    if (hasMenuBar(form_)) {
-        menuHeight = menuBar_->sizeHint().height();
-        menuBar_->setGeometry(0, 0, width, menuHeight);
+    // The bar of a window with a size of its own grows with the window, not the application.
+    menuBar_->setFont(renderer_.applicationFontAt(scale_.factor));
+    const int menuHeight = hasMenuBar(form_) ? menuBar_->sizeHint().height() : 0;
+    QPoint at;
+    if (form_.fullScreen()) {
+        // Until the window system has given the window the screen, the screen says its size.
+        QSize area = window_->size();
+        if (const QScreen* screen = window_->screen(); screen && !window_->isFullScreen())
+            area = screen->geometry().size();
+        at = QPoint(std::max(0, (area.width() - width) / 2),
+                    std::max(0, (area.height() - menuHeight - height) / 2));
+    } else {
+        window_->setFixedSize(width, menuHeight + height);
+    }
+    if (menuHeight > 0) {
+        menuBar_->setGeometry(at.x(), at.y(), width, menuHeight);
         menuBar_->show();
     } else {
         menuBar_->hide();
     }
-    client_->setGeometry(0, menuHeight, width, height);
-    window_->setFixedSize(width, menuHeight + height);
+    client_->setGeometry(at.x(), at.y() + menuHeight, width, height);
+}
+
+void QtFormPeer::showFullScreen() {
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A plain dark ground keeps the eye on the window's content on a projector.
+    QPalette ground = window_->palette();
+    ground.setColor(QPalette::Window, Qt::black);
+    window_->setPalette(ground);
+    window_->setAutoFillBackground(true);
+    window_->showFullScreen();
+    // Where no window manager gives it the screen, it takes the screen itself.
+    if (const QScreen* screen = window_->screen())
+        window_->setGeometry(screen->geometry());
+    layOut();
+    window_->activateWindow();
+}
+
+void QtFormPeer::showNormal() {
+    window_->setAutoFillBackground(false);
+    window_->setPalette(QPalette());
+    window_->showNormal();
+    layOut();
+    returnToThePlace();
+    window_->activateWindow();
 }
 
 void QtFormPeer::place() {
@@ -270,7 +353,8 @@ void QtFormPeer::returnToThePlace() {
 }
 
 void QtFormPeer::followTheWindow() {
-    if (!window_ || !shownOnce_)
+    // In full screen the window stands where the screen is, not where it returns to.
+    if (!window_ || !shownOnce_ || form_.fullScreen())
         return;
     // An edge that stands where the model says keeps the model's exact twips.
     const QPoint at = window_->pos();
