@@ -17,7 +17,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
-#include <QPalette>
+#include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
@@ -39,6 +39,12 @@ public:
     std::function<void()> onEscape;
     // Whether the window system has put the window somewhere yet.
     bool placedBySystem() const { return placedBySystem_; }
+    // In full screen a plain dark ground keeps the eye on the content, on a projector too. Only
+    // the window's own ground: its children keep their colours.
+    void setPlainGround(bool plain) {
+        plainGround_ = plain;
+        update();
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -46,6 +52,13 @@ protected:
         event->ignore();
         if (auto close = onCloseBox)
             close();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        if (!plainGround_) {
+            QWidget::paintEvent(event);
+            return;
+        }
+        QPainter(this).fillRect(rect(), Qt::black);
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && onEscape) {
@@ -69,6 +82,7 @@ protected:
 
 private:
     bool placedBySystem_ = false;
+    bool plainGround_ = false;
 };
 
 Qt::WindowFlags flagsOf(const Form& form) {
@@ -280,13 +294,11 @@ void QtFormPeer::layOut() {
 }
 
 void QtFormPeer::showFullScreen() {
+    if (window_->isVisible() && !window_->isFullScreen())
+        frameOffset_ = window_->geometry().topLeft() - window_->frameGeometry().topLeft();
     window_->setMinimumSize(0, 0);
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // A plain dark ground keeps the eye on the window's content on a projector.
-    QPalette ground = window_->palette();
-    ground.setColor(QPalette::Window, Qt::black);
-    window_->setPalette(ground);
-    window_->setAutoFillBackground(true);
+    static_cast<FormWindow*>(window_.data())->setPlainGround(true);
     window_->showFullScreen();
     // Where no window manager gives it the screen, it takes the screen itself.
     if (const QScreen* screen = window_->screen())
@@ -296,11 +308,14 @@ void QtFormPeer::showFullScreen() {
 }
 
 void QtFormPeer::showNormal() {
-    window_->setAutoFillBackground(false);
-    window_->setPalette(QPalette());
+    static_cast<FormWindow*>(window_.data())->setPlainGround(false);
     window_->showNormal();
     layOut();
-    returnToThePlace();
+    // The window system gives the frame back in its own time: the client area goes where it
+    // stood inside the frame before.
+    const QPoint place(scale_.toScreenPixelsX(form_.left()), scale_.toScreenPixelsY(form_.top()));
+    frameAwaited_ = !frameOffset_.isNull();
+    window_->setGeometry(QRect(place + frameOffset_, window_->size()));
     window_->activateWindow();
 }
 
@@ -356,6 +371,12 @@ void QtFormPeer::followTheWindow() {
     // In full screen the window stands where the screen is, not where it returns to.
     if (!window_ || !shownOnce_ || form_.fullScreen())
         return;
+    // Until the frame is back, the window's place says where its client area is.
+    if (frameAwaited_) {
+        if (window_->geometry().topLeft() - window_->frameGeometry().topLeft() != frameOffset_)
+            return;
+        frameAwaited_ = false;
+    }
     // An edge that stands where the model says keeps the model's exact twips.
     const QPoint at = window_->pos();
     const float left = at.x() == scale_.toScreenPixelsX(form_.left())

@@ -69,6 +69,9 @@ private:
     bool followedTheWindow_ = false;
     // The size changed while the window was hidden: its next showing keeps it on the screen.
     bool keepOnScreenWhenShown_ = false;
+    // Where the client area stood inside the frame before full screen.
+    QPoint frameOffset_;
+    bool frameAwaited_ = false;
 };
 
 } // namespace ui
