@@ -100,12 +100,12 @@ public:
     // The renderer for windows as they load; none draws nothing.
     virtual Renderer* renderer() = 0;
 
-    // The size the windows are shown at, in per cent of their normal size, for a projector
-    // (a window may have a size of its own, see Form::setViewPercent):
+    // The size the windows are shown at, in per cent of their normal size, for a projector:
     // the renderer makes that many more pixels of a twip, and fonts and lines grow alike. The
     // twips per pixel above stay the screen's, so the windows' code and their motions, which
-    // work in twips and ticks, are the same at every size. Every window takes a new size at
-    // once, and a window loaded later comes at it.
+    // work in twips and ticks, are the same at every size. Every window without a size of its
+    // own (Form::setViewPercent) takes a new size at once, and a window loaded later comes at
+    // it; the application's font, of menus, prompts and the manual, always does.
     int viewPercent() const { return viewPercent_; }
     void setViewPercent(int percent);
     // Whether a window of these measures, shown at `percent`, fits into the screen's area for
