@@ -19,7 +19,7 @@ frmGrafisch::Werte frmGrafisch::BeispielWerte(Beispiel beispiel) {
     case Beispiel::Absteigend:
         std::reverse(erster, werte.end());
         break;
-    case Beispiel::PaarVertauscht:
+    case Beispiel::ErsteZweiVertauscht:
         std::swap(werte[1], werte[2]);
         break;
     case Beispiel::KleinsterRechts:

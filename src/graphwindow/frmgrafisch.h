@@ -46,9 +46,12 @@ public:
     ui::MenuEntry menBalkenTrenner{menBalken, "menBalkenTrenner"};
     ui::MenuEntry menBalkenAufsteigend{menBalken, "menBalkenAufsteigend"};
     ui::MenuEntry menBalkenAbsteigend{menBalken, "menBalkenAbsteigend"};
-    ui::MenuEntry menBalkenPaarVertauscht{menBalken, "menBalkenPaarVertauscht"};
+    ui::MenuEntry menBalkenErsteZweiVertauscht{menBalken, "menBalkenErsteZweiVertauscht"};
     ui::MenuEntry menBalkenKleinsterRechts{menBalken, "menBalkenKleinsterRechts"};
     ui::MenuEntry menBalkenGroessterLinks{menBalken, "menBalkenGroessterLinks"};
+    // The protocol, F9 as in the sorting window; this window has no menu bar.
+    ui::MenuEntry menBalkenProtokollTrenner{menBalken, "menBalkenProtokollTrenner"};
+    ui::MenuEntry menBalkenProtokoll{menBalken, "menBalkenProtokoll"};
     ui::MenuEntry menBalkenVollbildTrenner{menBalken, "menBalkenVollbildTrenner"};
     ui::MenuEntry menBalkenVollbild{menBalken, "menBalkenVollbild"};
 
@@ -83,7 +86,7 @@ public:
     enum class Beispiel {
         Aufsteigend,
         Absteigend,
-        PaarVertauscht,
+        ErsteZweiVertauscht,
         KleinsterRechts,
         GroessterLinks
     };
@@ -98,8 +101,9 @@ public:
     void menBalkenVollbild_Click();
     void VollbildSetzen(bool vollbild);
 
-    // Each run of a variant writes a line here.
+    // Each run of a variant writes a line here, and "&Protokoll" shows it.
     void ProtokollFuehren(Protokollant& protokoll) { protokoll_ = &protokoll; }
+    void menBalkenProtokoll_Click();
 
     // How many pairs of values the last run compared.
     std::int64_t Vergleiche() const { return vergleiche_; }

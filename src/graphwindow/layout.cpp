@@ -66,9 +66,12 @@ void frmGrafisch::layOutControls() {
     menBalkenTrenner.setCaption("-");
     menBalkenAufsteigend.setCaption(tr("aufsteigend"));
     menBalkenAbsteigend.setCaption(tr("absteigend"));
-    menBalkenPaarVertauscht.setCaption(tr("ein Paar vertauscht"));
+    menBalkenErsteZweiVertauscht.setCaption(tr("die ersten zwei vertauscht"));
     menBalkenKleinsterRechts.setCaption(tr("kleinster Wert ganz rechts"));
     menBalkenGroessterLinks.setCaption(tr("gr\u00F6\u00DFter Wert ganz links"));
+    menBalkenProtokollTrenner.setCaption("-");
+    menBalkenProtokoll.setCaption(tr("&Protokoll"));
+    menBalkenProtokoll.setShortcut("F9");
     menBalkenVollbildTrenner.setCaption("-");
     menBalkenVollbild.setCaption(tr("&Vollbild"));
     menBalkenVollbild.setShortcut("F11");
@@ -86,10 +89,11 @@ void frmGrafisch::wireReactions() {
     menBalkenNochEinmal.onClick([this] { menBalkenNochEinmal_Click(); });
     menBalkenAufsteigend.onClick([this] { menBalkenBeispiel_Click(Beispiel::Aufsteigend); });
     menBalkenAbsteigend.onClick([this] { menBalkenBeispiel_Click(Beispiel::Absteigend); });
-    menBalkenPaarVertauscht.onClick([this] { menBalkenBeispiel_Click(Beispiel::PaarVertauscht); });
+    menBalkenErsteZweiVertauscht.onClick([this] { menBalkenBeispiel_Click(Beispiel::ErsteZweiVertauscht); });
     menBalkenKleinsterRechts.onClick(
         [this] { menBalkenBeispiel_Click(Beispiel::KleinsterRechts); });
     menBalkenGroessterLinks.onClick([this] { menBalkenBeispiel_Click(Beispiel::GroessterLinks); });
+    menBalkenProtokoll.onClick([this] { menBalkenProtokoll_Click(); });
     menBalkenVollbild.onClick([this] { menBalkenVollbild_Click(); });
     onFullScreenEscape([this] { VollbildSetzen(false); });
 }

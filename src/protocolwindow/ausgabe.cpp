@@ -42,6 +42,8 @@ std::string Grund(ui::WriteResult ergebnis) {
 
 void frmProtokoll::cmdKopieren_Click() {
     ui::platform().setClipboardText(AlsTabulatortext(grdProtokoll));
+    // Nothing on the screen changes: a listener hears that it worked.
+    grdProtokoll.announce(tr("Protokoll kopiert"));
 }
 
 void frmProtokoll::cmdSpeichern_Click() {
@@ -70,15 +72,18 @@ void frmProtokoll::cmdSpeichern_Click() {
 
     const ui::WriteResult ergebnis =
         plattform.writeFile(pfad, art == kText ? AlsText(grdProtokoll) : AlsCsv(grdProtokoll));
-    if (ergebnis == ui::WriteResult::Written)
+    if (ergebnis == ui::WriteResult::Written) {
+        // %1$s the name of the file, without its folder.
+        grdProtokoll.announce(tr("gespeichert: %1$s", {Dateiname(pfad)}));
         return;
+    }
     // %1$s the name of the file.
     plattform.showMessage(tr("Das Protokoll konnte nicht in die Datei \u201E%1$s\u201C "
                              "gespeichert werden.",
                              {Dateiname(pfad)}) +
                               ui::kLineBreak + Grund(ergebnis) + ui::kLineBreak + ui::kLineBreak +
-                              tr("Das Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hlen "
-                                 "Sie einen anderen Ordner oder Namen."),
+                              tr("Das Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hle "
+                                 "einen anderen Ordner oder Namen."),
                           titel);
 }
 
@@ -89,7 +94,7 @@ void frmProtokoll::cmdDrucken_Click() {
     ui::Platform& plattform = ui::platform();
     if (plattform.printTable(blatt) != ui::PrintResult::Failed)
         return;
-    plattform.showMessage(tr("Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfen Sie den "
+    plattform.showMessage(tr("Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfe den "
                              "Drucker oder den Namen der PDF-Datei.") +
                               ui::kLineBreak + ui::kLineBreak +
                               tr("Das Protokoll bleibt vollst\u00E4ndig erhalten."),

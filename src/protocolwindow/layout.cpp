@@ -2,13 +2,22 @@
 // below it, the focus order and the reactions.
 #include "catalog/catalog.h"
 #include "frmprotokoll.h"
+#include "ui/platform.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr float kKnopfzeile = 4890;
+constexpr float kRand = 60;
+// From the button row's top to the window's lower edge, and from the table to the buttons.
+constexpr float kKnopfzeileUnten = 510;
+constexpr float kKnopfabstand = 90;
 constexpr float kKnopfbreite = 1335;
 constexpr float kKnopfhoehe = 375;
 constexpr double kTabellenschrift = 9.75;
+// The least that still shows the three buttons and a few lines of the table.
+constexpr float kKleinsteBreite = 4245;
+constexpr float kKleinsteHoehe = 1800;
 
 } // namespace
 
@@ -23,12 +32,13 @@ frmProtokoll::frmProtokoll(const ui::Form& nachbar) : ui::Form("frmProtokoll") {
 
 void frmProtokoll::layOutControls() {
     setCaption(tr(kTitel));
-    setClientSize(12900, 5400);
+    setClientSize(kInnenbreite, kInnenhoehe);
     setMinButton(false);
     setMaxButton(false);
 
     grdProtokoll.setAccessibleName(tr(kTitel));
-    grdProtokoll.place(60, 60, 12780, 4740);
+    grdProtokoll.place(kRand, kRand, kInnenbreite - 2 * kRand,
+                       kInnenhoehe - kKnopfzeileUnten - kKnopfabstand - kRand);
     grdProtokoll.setFont(ui::sansSerif(kTabellenschrift));
     // The column headers: what happened, the values after it, and what it cost.
     grdProtokoll.setColumns({{tr("Vorgang"), ui::Alignment::Left},
@@ -37,11 +47,12 @@ void frmProtokoll::layOutControls() {
                              {tr("Vertauschungen"), ui::Alignment::Right}});
 
     cmdKopieren.setCaption(tr("&Kopieren"));
-    cmdKopieren.place(60, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
+    const float knopfzeile = kInnenhoehe - kKnopfzeileUnten;
+    cmdKopieren.place(60, knopfzeile, kKnopfbreite, kKnopfhoehe);
     cmdSpeichern.setCaption(tr("&Speichern\u2026"));
-    cmdSpeichern.place(1455, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
+    cmdSpeichern.place(1455, knopfzeile, kKnopfbreite, kKnopfhoehe);
     cmdDrucken.setCaption(tr("&Drucken\u2026"));
-    cmdDrucken.place(2850, kKnopfzeile, kKnopfbreite, kKnopfhoehe);
+    cmdDrucken.place(2850, knopfzeile, kKnopfbreite, kKnopfhoehe);
     KnoepfeFreigeben();
 }
 
@@ -51,4 +62,41 @@ void frmProtokoll::wireReactions() {
     cmdKopieren.onClick([this] { cmdKopieren_Click(); });
     cmdSpeichern.onClick([this] { cmdSpeichern_Click(); });
     cmdDrucken.onClick([this] { cmdDrucken_Click(); });
+}
+
+void frmProtokoll::Oeffnen(const ui::Form& von) {
+    if (visible()) {
+        bringToFront();
+        return;
+    }
+    setPlacedBeside(&von);
+    Einpassen();
+    show();
+}
+
+void frmProtokoll::Einpassen() {
+    const ui::Platform& plattform = ui::platform();
+    const int prozent = viewPercent();
+    // In whole pixels of the screen, from the size the window is made at down.
+    auto groesste = [&](float gewuenscht, float kleinste, float proPixel, auto passt) {
+        float laenge = gewuenscht;
+        while (laenge > kleinste && !passt(laenge))
+            laenge = std::max(kleinste, laenge - proPixel);
+        return laenge;
+    };
+    const float breite =
+        groesste(kInnenbreite, kKleinsteBreite, plattform.twipsPerPixelX(), [&](float b) {
+            return plattform.fitsOnScreen({b, kKleinsteHoehe, false}, prozent);
+        });
+    const float hoehe =
+        groesste(kInnenhoehe, kKleinsteHoehe, plattform.twipsPerPixelY(), [&](float h) {
+            return plattform.fitsOnScreen({breite, h, false}, prozent);
+        });
+    if (breite == clientWidth() && hoehe == clientHeight())
+        return;
+    setClientSize(breite, hoehe);
+    grdProtokoll.place(kRand, kRand, breite - 2 * kRand,
+                       hoehe - kKnopfzeileUnten - kKnopfabstand - kRand);
+    for (ui::CommandButton* knopf : {&cmdKopieren, &cmdSpeichern, &cmdDrucken})
+        knopf->setTop(hoehe - kKnopfzeileUnten);
 }

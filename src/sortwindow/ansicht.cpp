@@ -110,8 +110,10 @@ void frmZahlenreigen::GroesseAnpassen(float innenbreite) {
         setViewPercent(plattform.fullScreenPercent(masse));
     // Each other window on its own; one that fits as this one does carries no size of its own.
     const auto eigene = [prozent](int passend) { return passend == prozent ? 0 : passend; };
-    Protokollfenster.setViewPercent(
-        eigene(PassendeGroesse(MasseVon(Protokollfenster), gewaehlteGroesse_)));
+    Protokollfenster.setViewPercent(eigene(PassendeGroesse(
+        {frmProtokoll::kInnenbreite, frmProtokoll::kInnenhoehe, false}, gewaehlteGroesse_)));
+    // Where even the normal size is too large for it.
+    Protokollfenster.Einpassen();
     // The graph window is made only when it is first opened, but it will come at this size.
     grafikGroesse_ = eigene(PassendeGroesse(
         {frmGrafisch::kInnenbreite, frmGrafisch::kInnenhoehe, false}, gewaehlteGroesse_));
@@ -135,15 +137,26 @@ void frmZahlenreigen::menAnsichtGroesser_Click() {
         GroesseWaehlen(groesser);
     else
         GroesseAnpassen();
+    GroesseGezeigt();
 }
 
 void frmZahlenreigen::menAnsichtKleiner_Click() {
     if (const int kleiner = vorigeGroesse(ui::platform().viewPercent()); kleiner != 0)
         GroesseWaehlen(kleiner);
+    GroesseGezeigt();
 }
 
 void frmZahlenreigen::menAnsichtNormalgroesse_Click() {
     GroesseWaehlen(kNormalgroesse);
+    GroesseGezeigt();
+}
+
+// The protocol, open or not, fits the screen again; a listener hears the size the windows show,
+// which the screen may have kept below the one chosen.
+void frmZahlenreigen::GroesseGezeigt() {
+    Protokollfenster.Einpassen();
+    // %1$s the size in per cent.
+    lblInfo.announce(catalog::tr("%1$s %%", {std::to_string(ui::platform().viewPercent())}));
 }
 
 // Also while a sort runs: it goes on in the window alone on the screen.

@@ -81,6 +81,7 @@ public:
     ui::MenuEntry menDatenEinzelschritt{menDaten, "menDatenEinzelschritt"};
     ui::MenuEntry menDatenSchrittZurueck{menDaten, "menDatenSchrittZurueck"};
     ui::MenuEntry menDatenWiederholen{menDaten, "menDatenWiederholen"};
+    ui::MenuEntry menDatenReiheVorlesen{menDaten, "menDatenReiheVorlesen"};
     ui::MenuEntry menDatenSortmodus{menDaten, "menDatenSortmodus"};
     ui::MenuEntry menDatenSortmodusNormal{menDatenSortmodus, "menDatenSortmodusNormal"};
     ui::MenuEntry menDatenSortmodusOptimiert{menDatenSortmodus, "menDatenSortmodusOptimiert"};
@@ -131,6 +132,8 @@ public:
     void cmdPause_Click();
     void menDatenEinzelschritt_Click();
     void menDatenSchrittZurueck_Click();
+    // "Reihe &vorlesen": a listener hears the row as the cells show it, and its sorted part.
+    void menDatenReiheVorlesen_Click();
     // One pass alone, of bound k over the row as the cells show it.
     void Durchlauf(std::int32_t k, bool& getauscht);
     void Tausch(std::int32_t i, std::int32_t j);
@@ -162,6 +165,8 @@ public:
     void menDatenSortmodusNormal_Click();
     void menDatenSortmodusOptimiert_Click();
     void menDatenSortmodusRekursiv_Click();
+    // Says the mode the menu's entries leave chosen.
+    void ModusAnsagen();
 
     // Help.
     void menHilfeInhalt_Click();
@@ -210,6 +215,8 @@ private:
     // This window as it stands fits on the screen at `prozent`.
     bool PasstAufDenSchirm(int prozent) const;
     void VollbildSetzen(bool vollbild);
+    // After a step of the size: the protocol fits the screen, and the size shown is said.
+    void GroesseGezeigt();
     // The size the learner chose, in per cent; the windows show it as far as the screen allows.
     int gewaehlteGroesse_ = 100;
     // The graph window's size, also before it is made; 0 where it is this window's.
@@ -247,8 +254,9 @@ private:
 
     // A pause point: the pass stands still while Pause is set, until a single step lets it go
     // on to the next one. False where a step back cuts the step short. `hierGezeigt` is what
-    // the window shows here in one line, heard when a step back arrives here.
-    bool Anhalten(const std::string& hierGezeigt);
+    // the window shows here in one line, heard at the halt here, unless the sort said it
+    // already on its way here (`schonGesagt`), and always when a step back arrives here.
+    bool Anhalten(const std::string& hierGezeigt, bool schonGesagt = false);
     // "&Einzelschritt" can be chosen while a sort runs and while "&Sortieren" can be pressed.
     void EinzelschrittFreigeben();
     // Has a screen reader say a line, unless the sort is on its way back, where every line
@@ -257,6 +265,14 @@ private:
     // What a comparison's decision is heard as.
     static std::string Entscheidung(const std::string& links, const std::string& rechts,
                                     bool tauschen);
+    // What the end of a pass is heard as: its number, as the protocol counts it, and where
+    // the sorted tail begins.
+    std::string DurchlaufFertig(const bubblesort::Schritt& ende) const;
+    // The row as the cells show it now, each cell a word: an entry box where one is open, an
+    // empty cell by its name.
+    std::string ReiheZumVorlesen() const;
+    // The first cell of the sorted tail the cells are marked with; 0 while none is sorted.
+    std::int32_t SortiertAb() const;
 
     // The step back. A sort is fully determined by the row it began with and its mode, so a
     // step back draws it again from there, without time and with the window's drawing held,

@@ -173,6 +173,9 @@ void frmZahlenreigen::buildMenus() {
     menDatenSchrittZurueck.setShortcut("Shift+F8");
     // Until a sort stands at its second pause point.
     menDatenSchrittZurueck.setEnabled(false);
+    // For a listener, at any time: also while a sort runs or halts.
+    menDatenReiheVorlesen.setCaption(tr("Reihe &vorlesen"));
+    menDatenReiheVorlesen.setShortcut("Ctrl+R");
     menDatenSortmodus.setCaption(tr("Sortier-&Modus"));
     menDatenSortmodusNormal.setCaption(tr("&Normal"));
     menDatenSortmodusNormal.setChecked(true);
@@ -222,6 +225,7 @@ void frmZahlenreigen::wireReactions() {
     cmdPause.onClick([this] { cmdPause_Click(); });
     menDatenEinzelschritt.onClick([this] { menDatenEinzelschritt_Click(); });
     menDatenSchrittZurueck.onClick([this] { menDatenSchrittZurueck_Click(); });
+    menDatenReiheVorlesen.onClick([this] { menDatenReiheVorlesen_Click(); });
     menDatenWiederholen.onClick([this] { menDatenWiederholen_Click(); });
     menDatenBeispieleAufsteigend.onClick([this] { menDatenBeispiel_Click(Beispiel::Aufsteigend); });
     menDatenBeispieleAbsteigend.onClick([this] { menDatenBeispiel_Click(Beispiel::Absteigend); });

@@ -1,4 +1,5 @@
 // The sorting mode: the options "normal" and "optimiert" and the box "&Rekursiv".
+#include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 
 void frmZahlenreigen::chkRekursiv_Click() {
@@ -36,6 +37,7 @@ void frmZahlenreigen::menDatenSortmodusNormal_Click() {
     optNormal.setValue(menDatenSortmodusNormal.checked());
     optOptimiert.setValue(menDatenSortmodusOptimiert.checked());
     menDatenSortmodusRekursiv.setEnabled(menDatenSortmodusNormal.checked());
+    ModusAnsagen();
 }
 
 void frmZahlenreigen::menDatenSortmodusOptimiert_Click() {
@@ -49,6 +51,7 @@ void frmZahlenreigen::menDatenSortmodusOptimiert_Click() {
     } else {
         menDatenSortmodusRekursiv.setEnabled(true);
     }
+    ModusAnsagen();
 }
 
 // The mark of the entry is a record of its own: neither the box nor the options touch it.
@@ -59,5 +62,22 @@ void frmZahlenreigen::menDatenSortmodusRekursiv_Click() {
         optNormal.setValue(true);
     } else {
         chkRekursiv.setValue(ui::CheckBox::Unchecked);
+    }
+    ModusAnsagen();
+}
+
+// A closed menu shows nothing of the choice, and an entry may switch to the other mode: a
+// listener hears the mode the next sort runs in.
+void frmZahlenreigen::ModusAnsagen() {
+    switch (ModusDerKnoepfe()) {
+    case bubblesort::Modus::Optimiert:
+        lblInfo.announce(catalog::tr("optimiert"));
+        break;
+    case bubblesort::Modus::Rekursiv:
+        lblInfo.announce(catalog::tr("rekursiv"));
+        break;
+    default:
+        lblInfo.announce(catalog::tr("normal"));
+        break;
     }
 }

@@ -146,8 +146,8 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
         WarteEinheiten(30);
     }
 
-    // A halt here leaves the explanation standing.
-    if (!Anhalten(entscheidung))
+    // A halt here leaves the explanation standing; its line has just been said.
+    if (!Anhalten(entscheidung, true))
         return;
     Yield();
 
@@ -172,14 +172,28 @@ void frmZahlenreigen::TauschSpielen(std::int32_t i) {
     lblTausch.setCaption(ui::kLineBreak + catalog::tr("getauscht"));
     lblEl(i + 1).setBackColor(kHellblau);
     lblEl(i).setBackColor(kWeiss);
-    // A halt here comes only once the exchange is complete; the pair's decision stands.
-    Anhalten(Entscheidung(imSpiel_->wert(i + 1), imSpiel_->wert(i), true));
+    // A halt here comes only once the exchange is complete: the row shows it. %1$s is the
+    // whole row as it stands now, its values separated by blanks.
+    Anhalten(catalog::tr("getauscht: %1$s", {ReiheZumVorlesen()}));
 }
 
 void frmZahlenreigen::DurchlaufEndetSpielen(const Schritt& ende) {
     // The tail from k + 1 on is in its final order.
     SortiertMarkieren(ende.grenze + 1, true);
     DurchlaufProtokollieren(ende);
+    // The banner has grown: said while the sort runs and between two single steps alike.
+    Ansagen(lblInfo, DurchlaufFertig(ende));
+}
+
+std::string frmZahlenreigen::DurchlaufFertig(const Schritt& ende) const {
+    const std::string nummer = std::to_string(imSpiel_->modell.zustand().durchlaeufe);
+    // The optimised sort ends here; "Sortieren beendet" follows at once.
+    if (imSpiel_->optimiert() && !ende.tauschen)
+        // %1$s the number of the pass, which exchanged nothing.
+        return catalog::tr("Durchlauf %1$s fertig, ohne Tausch", {nummer});
+    // %1$s the number of the pass; %2$s the first cell of the sorted part, counted from 1.
+    return catalog::tr("Durchlauf %1$s fertig, sortiert ab Zelle %2$s",
+                       {nummer, std::to_string(ende.grenze + 1)});
 }
 
 void frmZahlenreigen::SortiertMarkieren(std::int32_t ab, bool bannerZeigen) {

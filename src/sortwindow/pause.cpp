@@ -16,7 +16,7 @@ void frmZahlenreigen::cmdPause_Click() {
 
 // Only an event clears Pause or asks for a step, so a halted animation waits for one without
 // using the processor.
-bool frmZahlenreigen::Anhalten(const std::string& hierGezeigt) {
+bool frmZahlenreigen::Anhalten(const std::string& hierGezeigt, bool schonGesagt) {
     switch (lauf_.erreichen()) {
     case Sortierlauf::Haltepunkt::Uebergangen:
         return true;
@@ -25,14 +25,14 @@ bool frmZahlenreigen::Anhalten(const std::string& hierGezeigt) {
     case Sortierlauf::Haltepunkt::Angekommen:
         // The window stands as it stood here the first time. What the halt here changes (the
         // counts, the step back) is drawn together with the rest, so each control changes
-        // once; then a listener hears what it shows, not a line from before.
+        // once; then a listener hears what it shows, not a line from before. Nothing was
+        // said on the way back.
         if (Pause)
             ZaehlerZeigen();
         lauf_.anhalten(Pause);
         SchrittZurueckFreigeben();
         RueckwegBeenden();
-        if (Pause)
-            Ansagen(lblInfo, hierGezeigt);
+        schonGesagt = false;
         break;
     case Sortierlauf::Haltepunkt::Gewoehnlich:
         break;
@@ -42,6 +42,9 @@ bool frmZahlenreigen::Anhalten(const std::string& hierGezeigt) {
     ZaehlerZeigen();
     lauf_.anhalten(true);
     SchrittZurueckFreigeben();
+    // Every halt is heard as the window shows it, the first time and after a step back.
+    if (!schonGesagt)
+        Ansagen(lblInfo, hierGezeigt);
     while (lauf_.haelt(Pause))
         ui::platform().waitForEvents();
     if (lauf_.haltEnde())

@@ -80,5 +80,5 @@ void frmZahlenreigen::SortEndet() {
 }
 
 void frmZahlenreigen::menDatenProtokoll_Click() {
-    Protokollfenster.show();
+    Protokollfenster.Oeffnen(*this);
 }

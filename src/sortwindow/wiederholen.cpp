@@ -1,9 +1,12 @@
 // "&Wiederholen": the row as it stood when the last sort began, ready to be sorted again in
 // whatever mode and speed is chosen now. "&Neue Daten" and the prepared rows lock it until
 // the next sort, which has a row of its own.
+#include "catalog/catalog.h"
 #include "farben.h"
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
+
+#include <string>
 
 using namespace modZahlenreigen;
 
@@ -24,6 +27,12 @@ void frmZahlenreigen::menDatenWiederholen_Click() {
     cmdSort.setEnabled(true);
     menDatenSortieren.setEnabled(true);
     EinzelschrittFreigeben();
+    // The cells are back but say nothing as they come. %1$s the row, its values one blank
+    // apart.
+    std::string reihe;
+    for (const std::string& wert : lauf_.sortierung().startreihe())
+        reihe += (reihe.empty() ? "" : " ") + (wert.empty() ? catalog::tr("(leer)") : wert);
+    lblInfo.announce(catalog::tr("Reihe wie zu Beginn: %1$s", {reihe}));
 }
 
 // An exchange may leave a cell a twip left of its place; sort after sort of one row would add

@@ -153,6 +153,11 @@ void Form::giveFirstFocus() {
         }
 }
 
+void Form::bringToFront() const {
+    if (visible_)
+        changed(Property::ZOrder);
+}
+
 void Form::hide() {
     if (visible_) {
         visible_ = false;

@@ -34,8 +34,8 @@ public:
     void setLeft(float left);
     float top() const { return top_; }
     void setTop(float top);
-    // Until code places the window, the window system puts it where it puts new windows, or
-    // beside the window named here: right of it where the screen has room, else below it.
+    // Until code places the window, the window system puts it where it puts new windows, or,
+    // at each showing, beside the window named here (see placeBeside in placement.h).
     bool leftSetByCode() const { return leftSetByCode_; }
     bool topSetByCode() const { return topSetByCode_; }
     const Form* placedBeside() const { return placedBeside_; }
@@ -84,6 +84,8 @@ public:
     // load reaction has run, the first showing gives the focus to the first control of the
     // focus order that a learner can reach; later showings keep the focus where it was.
     void show();
+    // A shown window comes in front of the others and takes the keyboard.
+    void bringToFront() const;
     void hide();
     void load();
     void onLoad(Reaction reaction) { load_ = std::move(reaction); }

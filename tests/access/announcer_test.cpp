@@ -45,7 +45,6 @@ protected:
             said_.push_back(event->accessibleInterface()->text(QAccessible::Name));
     }};
 
-private:
     std::vector<QString> said_;
 };
 
@@ -110,6 +109,31 @@ TEST_F(Announcements, ThePauseButtonSaysItsNewCaption) {
 TEST_F(Announcements, ALineIsSaidWithoutTheSignsAReaderWouldSpellOut) {
     form.lblInfo.announce("5 Themen enthalten \u201ETausch\u201C.");
     EXPECT_EQ(said(), std::vector<QString>{"5 Themen enthalten Tausch."});
+}
+
+// What the menu's sorting mode says, as a reader hears it from the window's status bar.
+TEST_F(Announcements, TheSortingModeChosenInTheMenuIsSaid) {
+    ui::deliverLearnerEvent([this] { form.menDatenSortmodusOptimiert.learnerClick(); });
+    ui::deliverLearnerEvent([this] { form.menDatenSortmodusOptimiert.learnerClick(); });
+    ui::deliverLearnerEvent([this] { form.menDatenSortmodusRekursiv.learnerClick(); });
+    EXPECT_EQ(said(), (std::vector<QString>{"optimiert", "normal", "rekursiv"}));
+}
+
+// The protocol window speaks in its own status bar when it is the window the learner works in.
+TEST_F(Announcements, TheProtocolWindowSaysThatItWasCopied) {
+    form.Protokollfenster.Eintragen({"Summe", "1 2", 1, 0});
+    ui::deliverLearnerEvent([this] { form.menDatenProtokoll.learnerClick(); });
+    QApplication::processEvents();
+    QWidget* protokoll = ui::qtWidgetOf(form.Protokollfenster);
+    protokoll->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(protokoll->isActiveWindow());
+    said_.clear();
+    ui::deliverLearnerEvent([this] { form.Protokollfenster.cmdKopieren.learnerClick(); });
+    EXPECT_EQ(said(), std::vector<QString>{"Protokoll kopiert"});
+    // The sorting window, behind it now, says nothing of its own.
+    form.lblInfo.announce("Sortieren beendet");
+    EXPECT_EQ(said(), std::vector<QString>{"Protokoll kopiert"});
 }
 
 struct Spoken {

@@ -268,7 +268,7 @@ protected:
         ASSERT_NE(form->Grafikfenster, nullptr);
         frmGrafisch& graph = *form->Grafikfenster;
         keepEveryWindow();
-        click(graph.menBalkenPaarVertauscht);
+        click(graph.menBalkenErsteZweiVertauscht);
         click(graph.cmdAlt1);
         click(graph.menBalkenNochEinmal);
         click(graph.cmdSort);

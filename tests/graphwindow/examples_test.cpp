@@ -46,9 +46,9 @@ const PreparedSet kSets[] = {
      4950,
      "100 Balken, kleinster Wert 500, gr\u00F6\u00DFter Wert 5945, 4950 Paare stehen falsch "
      "herum"},
-    {"OnePairExchanged",
-     &frmGrafisch::menBalkenPaarVertauscht,
-     "ein Paar vertauscht",
+    {"FirstTwoExchanged",
+     &frmGrafisch::menBalkenErsteZweiVertauscht,
+     "die ersten zwei vertauscht",
      {555, 500, 610},
      {5835, 5890, 5945},
      4950,
@@ -106,11 +106,11 @@ TEST_F(BarsMenu, IsTheBarsOwnAndHoldsTheSameBarsAndThePreparedSets) {
     std::vector<std::string> expected{"Dieselben Balken noch einmal", "-"};
     for (const PreparedSet& set : kSets)
         expected.push_back(set.caption);
-    expected.insert(expected.end(), {"-", "&Vollbild"});
+    expected.insert(expected.end(), {"-", "&Protokoll", "-", "&Vollbild"});
     EXPECT_EQ(captions, expected);
     // Before any run there is no set of the last run.
     EXPECT_FALSE(g.menBalkenNochEinmal.isUsable());
-    EXPECT_TRUE(g.menBalkenPaarVertauscht.isUsable());
+    EXPECT_TRUE(g.menBalkenErsteZweiVertauscht.isUsable());
 }
 
 class EachPreparedSet : public BarsMenu, public ::testing::WithParamInterface<PreparedSet> {};
@@ -198,7 +198,7 @@ TEST_F(BarsMenu, RestsWhileAVariantRuns) {
 // The manual's table, in the program: one set, three variants, side by side.
 TEST_F(BarsMenu, EachRunWritesItsVariantItsSetAndItsCountsIntoTheProtocol) {
     const std::size_t before = lines().size();
-    choose(graph().menBalkenPaarVertauscht);
+    choose(graph().menBalkenErsteZweiVertauscht);
     click(graph().cmdSort);
     again();
     click(graph().cmdAlt1);
@@ -212,4 +212,17 @@ TEST_F(BarsMenu, EachRunWritesItsVariantItsSetAndItsCountsIntoTheProtocol) {
         ElementsAreArray<ui::Table::Row>({{"Original Bubblesort", set, "4950", "1"},
                                           {"Alternative 1", set, "100", "1"},
                                           {"Alternative 2", set, "198", "1"}}));
+}
+
+// The sorting window is hidden while the bars show: the protocol opens beside the bars, and the
+// line of a run is in it.
+TEST_F(BarsMenu, ProtokollOpensTheProtocolBesideTheBars) {
+    EXPECT_EQ(graph().menBalkenProtokoll.shortcut(), "F9");
+    click(graph().cmdSort);
+    ASSERT_FALSE(form->Protokollfenster.visible());
+    choose(graph().menBalkenProtokoll);
+    EXPECT_TRUE(form->Protokollfenster.visible());
+    EXPECT_EQ(form->Protokollfenster.placedBeside(), &graph());
+    EXPECT_EQ(lines().back()[0], "Original Bubblesort");
+    EXPECT_TRUE(graph().visible());
 }

@@ -68,7 +68,7 @@ TEST_P(CountCheckOfAManual, FindsThePlantedFault) {
     "| \u201Edie letzten zwei vertauscht\u201C | 10000 18000 26000 34000 50000 42000 | "
 #define PREPARED_BARS                                                                              \
     "| Balken | \u201EOriginal Bubblesort\u201C | \u201EAlternative 1\u201C | "                    \
-    "\u201EAlternative 2\u201C |\n|---|---|---|---|\n| \u201Eein Paar vertauscht\u201C | "
+    "\u201EAlternative 2\u201C |\n|---|---|---|---|\n| \u201Edie ersten zwei vertauscht\u201C | "
 
 INSTANTIATE_TEST_SUITE_P(
     Manuals, CountCheckOfAManual,

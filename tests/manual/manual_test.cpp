@@ -208,8 +208,8 @@ void collectWindows(Program& program) {
 }
 
 // The program on the scripted platform, run through what the manual describes: the start,
-// its example row sorted in each mode, the pause button pressed, the protocol opened and its
-// save dialog asked for, the graph window opened and a prepared set sorted. Every caption and
+// its example row sorted in each mode, the pause button pressed, the protocol opened, copied and
+// its save dialog asked for, the graph window opened and a prepared set sorted. Every caption and
 // text written on the way is kept, and every line of the protocol.
 void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>& prompts) {
     ui::ScriptedPlatform platform;
@@ -272,6 +272,7 @@ void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>&
     click(window->cmdPause);
     // The protocol, and what its buttons ask.
     click(window->menDatenProtokoll);
+    click(window->Protokollfenster.cmdKopieren);
     click(window->Protokollfenster.cmdSpeichern);
     for (const ui::ScriptedPlatform::SaveDialog& dialog : platform.saveDialogs()) {
         program.shows(dialog.title);
@@ -280,7 +281,7 @@ void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>&
     }
     // The bars of a prepared set sorted, so that the protocol holds a run of the bars.
     click(window->cmdGrafisch);
-    click(window->Grafikfenster->menBalkenPaarVertauscht);
+    click(window->Grafikfenster->menBalkenErsteZweiVertauscht);
     click(window->Grafikfenster->cmdSort);
     collectWindows(program);
     prompts = platform.prompts();
@@ -560,9 +561,9 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
          {"Einzelschritte", "Abbruch", "Alternative 3", "Sortiert!",
           "Vergleiche \u2026 gegen \u2026", "Alle Balken noch einmal", "Start, rekursiv"})
         EXPECT_FALSE(isTextOfTheProgram(absent)) << absent;
-    EXPECT_EQ(
-        std::set<std::string>(program().keys.begin(), program().keys.end()),
-        (std::set<std::string>{"Ctrl++", "Ctrl+-", "Ctrl+0", "F11", "F5", "F8", "F9", "Shift+F8"}));
+    EXPECT_EQ(std::set<std::string>(program().keys.begin(), program().keys.end()),
+              (std::set<std::string>{"Ctrl++", "Ctrl+-", "Ctrl+0", "Ctrl+R", "F11", "F5", "F8",
+                                     "F9", "Shift+F8"}));
     EXPECT_TRUE(program().hasLetter("Grafische Demo", kSortingWindow, 'g'));
     EXPECT_FALSE(program().hasLetter("Grafische Demo", kSortingWindow, 'd'));
     EXPECT_TRUE(program().hasLetter("Zur\u00FCck", kHelpWindow, 'z'));

@@ -176,8 +176,8 @@ TEST_P(ProtocolFileRefused, GetsAGermanMessageAndLosesNothing) {
               std::string("Das Protokoll konnte nicht in die Datei \u201EStunde.csv\u201C "
                           "gespeichert werden.\r\n") +
                   GetParam().reason +
-                  "\r\n\r\nDas Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hlen Sie "
-                  "einen anderen Ordner oder Namen.");
+                  "\r\n\r\nDas Protokoll bleibt vollst\u00E4ndig erhalten. W\u00E4hle einen "
+                  "anderen Ordner oder Namen.");
     EXPECT_EQ(platform.files().at("/schule/Stunde.csv"), "die alte Datei");
     EXPECT_EQ(record.grdProtokoll.rows().size(), 4u);
     EXPECT_TRUE(record.visible());
@@ -223,7 +223,7 @@ TEST_F(ProtocolWindow, APrintThatFailsGetsAMessageAndLosesNothing) {
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.messages()[0].title, "Protokoll drucken");
     EXPECT_EQ(platform.messages()[0].text,
-              "Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfen Sie den Drucker oder den "
+              "Das Protokoll konnte nicht gedruckt werden. Pr\u00FCfe den Drucker oder den "
               "Namen der PDF-Datei.\r\n\r\nDas Protokoll bleibt vollst\u00E4ndig erhalten.");
     EXPECT_EQ(record.grdProtokoll.rows().size(), 4u);
 }
@@ -237,3 +237,150 @@ TEST_F(ProtocolWindow, ClosingPutsItAwayWithItsLines) {
     ui::deliverLearnerEvent([this] { record.show(); });
     EXPECT_EQ(record.grdProtokoll.rows().size(), 5u);
 }
+
+namespace {
+
+enum class Action { Kopieren, Saved, Refused, Cancelled };
+
+struct HeardCase {
+    const char* name;
+    Action action;
+    std::vector<std::string> heard;
+};
+
+class ProtocolHeard : public ProtocolWindow, public ::testing::WithParamInterface<HeardCase> {};
+
+// Nothing on the screen says that copying or saving worked: the window's own table says it.
+TEST_P(ProtocolHeard, SaysWhatCameOfCopyingAndSaving) {
+    fill();
+    std::vector<std::string> heard;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (property == ui::Property::Announcement)
+            heard.push_back(component.displayName() + ": " + component.announcement());
+    });
+    switch (GetParam().action) {
+    case Action::Kopieren:
+        click(record.cmdKopieren);
+        break;
+    case Action::Saved:
+        speichere("/home/lehrer/stunde1", 0);
+        break;
+    case Action::Refused:
+        platform.refuseWriting("/schule/Stunde.csv", ui::WriteResult::NotAllowed);
+        speichere("/schule/Stunde.csv", 0);
+        EXPECT_EQ(platform.messages().size(), 1u);
+        break;
+    case Action::Cancelled:
+        platform.cancelSaveDialog();
+        click(record.cmdSpeichern);
+        break;
+    }
+    platform.onWrite(nullptr);
+    EXPECT_EQ(heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ProtocolHeard,
+    ::testing::Values(HeardCase{"Kopieren", Action::Kopieren, {"grdProtokoll: Protokoll kopiert"}},
+                      // The name without its folder, with the extension that was added.
+                      HeardCase{"Saved", Action::Saved, {"grdProtokoll: gespeichert: stunde1.csv"}},
+                      // A failure keeps its message and is not called saved.
+                      HeardCase{"Refused", Action::Refused, {}},
+                      HeardCase{"Cancelled", Action::Cancelled, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Opened by a window: beside it, as large as it is made or as the screen has room for at the
+// size shown, the buttons under the table; once open, it comes to the front.
+class ProtocolOpening : public ::testing::Test {
+protected:
+    ProtocolOpening() {
+        ui::deliverLearnerEvent([this] { sortierfenster.show(); });
+    }
+    void oeffnen(const ui::Form& von) {
+        ui::deliverLearnerEvent([&] { record.Oeffnen(von); });
+    }
+
+    ui::ScriptedPlatform platform;
+    ui::Form sortierfenster{"frmSortierfenster"};
+    ui::Form grafikfenster{"frmGrafikfenster"};
+    frmProtokoll record{sortierfenster};
+};
+
+struct Fit {
+    const char* name;
+    int screenWidth, screenHeight, percent;
+    // The client area, the table and the row of the buttons, in twips.
+    float width, height, tableWidth, tableHeight, buttonTop;
+};
+
+class ProtocolFit : public ProtocolOpening, public ::testing::WithParamInterface<Fit> {};
+
+TEST_P(ProtocolFit, NeverComesLargerThanTheScreen) {
+    const Fit& f = GetParam();
+    platform.setScreenSize(f.screenWidth, f.screenHeight);
+    platform.setViewPercent(f.percent);
+    oeffnen(sortierfenster);
+    ASSERT_TRUE(record.visible());
+    EXPECT_EQ(record.clientWidth(), f.width);
+    EXPECT_EQ(record.clientHeight(), f.height);
+    EXPECT_EQ(record.grdProtokoll.width(), f.tableWidth);
+    EXPECT_EQ(record.grdProtokoll.height(), f.tableHeight);
+    for (const ui::CommandButton* button :
+         {&record.cmdKopieren, &record.cmdSpeichern, &record.cmdDrucken})
+        EXPECT_EQ(button->top(), f.buttonTop) << button->name();
+    EXPECT_TRUE(
+        platform.fitsOnScreen({record.clientWidth(), record.clientHeight(), false}, f.percent));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ProtocolFit,
+    ::testing::Values(
+        // 866 x 366 pixels fit: the window as it is made.
+        Fit{"Small100", 1024, 768, 100, 12900, 5400, 12780, 4740, 4890},
+        // 1081 pixels wide at 125 %: one pixel less than the screen's 1024, border included.
+        Fit{"Small125", 1024, 768, 125, 12210, 5400, 12090, 4740, 4890},
+        Fit{"Wide125", 1280, 800, 125, 12900, 5400, 12780, 4740, 4890},
+        Fit{"Wide200", 1280, 800, 200, 9555, 5400, 9435, 4740, 4890},
+        // Too low as well: the table gives up lines, the buttons stay under it.
+        Fit{"Wide300", 1280, 800, 300, 6360, 3960, 6240, 3300, 3450}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProtocolOpening, ComesBackAtItsOwnSizeWhereTheScreenHasRoomAgain) {
+    platform.setScreenSize(1024, 768);
+    platform.setViewPercent(125);
+    oeffnen(sortierfenster);
+    ASSERT_EQ(record.clientWidth(), 12210);
+    ui::deliverLearnerEvent([this] { record.learnerClose(); });
+    platform.setViewPercent(100);
+    oeffnen(sortierfenster);
+    EXPECT_EQ(record.clientWidth(), 12900);
+    EXPECT_EQ(record.grdProtokoll.width(), 12780);
+}
+
+TEST_F(ProtocolOpening, StandsBesideTheWindowItIsOpenedFromAndComesToTheFrontWhenOpen) {
+    std::vector<std::string> writes;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (&component == &record &&
+            (property == ui::Property::ZOrder || property == ui::Property::Visible))
+            writes.push_back(property == ui::Property::ZOrder ? "front" : "shown");
+    });
+    ui::deliverLearnerEvent([this] { grafikfenster.show(); });
+    oeffnen(grafikfenster);
+    EXPECT_EQ(record.placedBeside(), &grafikfenster);
+    EXPECT_EQ(writes, (std::vector<std::string>{"shown"}));
+
+    // Open already, from the other window: it stays where it is and comes to the front.
+    oeffnen(sortierfenster);
+    EXPECT_EQ(record.placedBeside(), &grafikfenster);
+    EXPECT_EQ(writes, (std::vector<std::string>{"shown", "front"}));
+
+    // Closed, it opens beside the window that asks for it.
+    ui::deliverLearnerEvent([this] { record.learnerClose(); });
+    writes.clear();
+    oeffnen(sortierfenster);
+    EXPECT_EQ(record.placedBeside(), &sortierfenster);
+    EXPECT_TRUE(record.visible());
+    platform.onWrite(nullptr);
+}
+
+} // namespace

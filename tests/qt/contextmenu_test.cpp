@@ -98,3 +98,27 @@ TEST_F(QtContextMenu, StaysShutWhileTheMenuOrItsControlCannotBeUsed) {
     QApplication::sendEvent(&picture(), &klick);
     EXPECT_FALSE(open());
 }
+
+// A window without a menu bar gives an entry's key to its context menu: the key works with the
+// menu closed, as long as the entry could be chosen in the menu.
+TEST_F(QtContextMenu, AnEntrysKeyChoosesItWithTheMenuClosed) {
+    int off = 0;
+    menBildNeu.setShortcut("F9");
+    menBildAlt.setShortcut("F7");
+    menBildAlt.onClick([&] { ++off; });
+    picture().setFocus(Qt::OtherFocusReason);
+
+    QTest::keyClick(&picture(), Qt::Key_F9);
+    QApplication::processEvents();
+    EXPECT_EQ(selected, 1);
+    EXPECT_FALSE(open());
+    // A disabled entry's key does nothing.
+    QTest::keyClick(&picture(), Qt::Key_F7);
+    QApplication::processEvents();
+    EXPECT_EQ(off, 0);
+    // The menu locked, as while the bars run: its keys do nothing either.
+    menBild.setEnabled(false);
+    QTest::keyClick(&picture(), Qt::Key_F9);
+    QApplication::processEvents();
+    EXPECT_EQ(selected, 1);
+}

@@ -1,9 +1,10 @@
-// A window that code does not place comes up beside the window it belongs to: right of it
-// where the screen has room, else below it.
+// A window that code does not place comes up beside the window it belongs to at each showing:
+// right of it where the screen has room, else below it; brought to the front, it is active.
 #include "qttestsupport.h"
 #include "ui/form.h"
 #include "ui/qt/peers/qtlookup.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -43,4 +44,25 @@ TEST_F(PlacedBeside, StandsBelowItsNeighbourWhereTheScreenIsTooNarrow) {
     const QRect mine = frameOf(window);
     EXPECT_EQ(mine.left(), theirs.left());
     EXPECT_EQ(mine.top(), theirs.bottom() + 1 + 8);
+}
+
+TEST_F(PlacedBeside, ComesUpBesideItsNeighbourAgainAtEachShowing) {
+    showBoth(300);
+    window.hide();
+    nachbar.setTop(1500);
+    QApplication::processEvents();
+    window.show();
+    const QRect theirs = frameOf(nachbar);
+    const QRect mine = frameOf(window);
+    EXPECT_EQ(mine.left(), theirs.right() + 1 + 8);
+    EXPECT_EQ(mine.top(), theirs.top());
+}
+
+TEST_F(PlacedBeside, BroughtToTheFrontItTakesTheKeyboard) {
+    showBoth(300);
+    QApplication::setActiveWindow(ui::qtWidgetOf(nachbar));
+    ASSERT_EQ(QApplication::activeWindow(), ui::qtWidgetOf(nachbar));
+    window.bringToFront();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), ui::qtWidgetOf(window));
 }

@@ -69,7 +69,8 @@ TEST_F(ScreenReaderTexts, EachPassSaysWhichCellsAreSortedAndNewDataForgetIt) {
 }
 
 // What a listener hears during a sort: one short line for each comparison, once its decision
-// stands (the explanation then shows it whole), and the end of the sort.
+// stands (the explanation then shows it whole), each pass's end as the banner grows, and the
+// end of the sort.
 TEST_F(ScreenReaderTexts, EachComparisonIsHeardInOneLineOnceItsDecisionStands) {
     start("6");
     setRow(*form, {"54321", "12345", "22222", "33333", "44444", "55555"});
@@ -78,7 +79,7 @@ TEST_F(ScreenReaderTexts, EachComparisonIsHeardInOneLineOnceItsDecisionStands) {
         if (property != ui::Property::Announcement)
             return;
         ASSERT_EQ(&component, &form->lblInfo);
-        // Said when the panel shows the decision, or the end.
+        // Said when the panel shows the decision, also at a pass's end, or the end.
         const std::string& panel = form->lblInfo.caption();
         EXPECT_TRUE(panel.find("Tausch") != std::string::npos || panel == "Sortieren beendet")
             << panel;
@@ -86,16 +87,90 @@ TEST_F(ScreenReaderTexts, EachComparisonIsHeardInOneLineOnceItsDecisionStands) {
     });
     click(form->cmdSort);
     platform.onWrite(nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{
-                         "54321 hinter 12345, Tausch", "54321 hinter 22222, Tausch",
-                         "54321 hinter 33333, Tausch", "54321 hinter 44444, Tausch",
-                         "54321 vor 55555, kein Tausch", "12345 vor 22222, kein Tausch",
-                         "22222 vor 33333, kein Tausch", "33333 vor 44444, kein Tausch",
-                         "44444 vor 54321, kein Tausch", "12345 vor 22222, kein Tausch",
-                         "22222 vor 33333, kein Tausch", "33333 vor 44444, kein Tausch",
-                         "12345 vor 22222, kein Tausch", "22222 vor 33333, kein Tausch",
-                         "12345 vor 22222, kein Tausch", "Sortieren beendet"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"54321 hinter 12345, Tausch",
+                                               "54321 hinter 22222, Tausch",
+                                               "54321 hinter 33333, Tausch",
+                                               "54321 hinter 44444, Tausch",
+                                               "54321 vor 55555, kein Tausch",
+                                               "Durchlauf 1 fertig, sortiert ab Zelle 6",
+                                               "12345 vor 22222, kein Tausch",
+                                               "22222 vor 33333, kein Tausch",
+                                               "33333 vor 44444, kein Tausch",
+                                               "44444 vor 54321, kein Tausch",
+                                               "Durchlauf 2 fertig, sortiert ab Zelle 5",
+                                               "12345 vor 22222, kein Tausch",
+                                               "22222 vor 33333, kein Tausch",
+                                               "33333 vor 44444, kein Tausch",
+                                               "Durchlauf 3 fertig, sortiert ab Zelle 4",
+                                               "12345 vor 22222, kein Tausch",
+                                               "22222 vor 33333, kein Tausch",
+                                               "Durchlauf 4 fertig, sortiert ab Zelle 3",
+                                               "12345 vor 22222, kein Tausch",
+                                               "Durchlauf 5 fertig, sortiert ab Zelle 2",
+                                               "Sortieren beendet"}));
 }
+
+// Each pass's end as a listener hears it while the sort runs: the pass counted as the
+// protocol counts it and where the sorted part begins; the optimised sort's last pass, which
+// exchanged nothing, says so.
+struct PassEndCase {
+    const char* name;
+    Mode mode;
+    std::vector<std::string> row;
+    std::vector<std::string> heard;
+};
+
+class PassEndsHeard : public SortingWindow, public ::testing::WithParamInterface<PassEndCase> {};
+
+TEST_P(PassEndsHeard, SayTheBannersNewStart) {
+    const PassEndCase& c = GetParam();
+    start("6");
+    choose(c.mode);
+    setRow(*form, c.row);
+    std::vector<std::string> heard;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        const std::string& line = component.announcement();
+        if (property == ui::Property::Announcement &&
+            (line.rfind("Durchlauf", 0) == 0 || line == "Sortieren beendet"))
+            heard.push_back(line);
+    });
+    click(form->cmdSort);
+    platform.onWrite(nullptr);
+    EXPECT_EQ(heard, c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PassEndsHeard,
+    ::testing::Values(
+        PassEndCase{
+            "RecursiveNumbersItsCallsAsPasses",
+            Mode::Rekursiv,
+            {"5", "12", "3", "40", "7", "100"},
+            {"Durchlauf 1 fertig, sortiert ab Zelle 6", "Durchlauf 2 fertig, sortiert ab Zelle 5",
+             "Durchlauf 3 fertig, sortiert ab Zelle 4", "Durchlauf 4 fertig, sortiert ab Zelle 3",
+             "Durchlauf 5 fertig, sortiert ab Zelle 2", "Sortieren beendet"}},
+        // The third pass finds nothing to exchange and ends the sort early.
+        PassEndCase{"OptimisedEndsEarly",
+                    Mode::Optimiert,
+                    {"5", "12", "3", "40", "7", "100"},
+                    {"Durchlauf 1 fertig, sortiert ab Zelle 6",
+                     "Durchlauf 2 fertig, sortiert ab Zelle 5", "Durchlauf 3 fertig, ohne Tausch",
+                     "Sortieren beendet"}},
+        // Every pass exchanges; the sixth compares nothing.
+        PassEndCase{
+            "OptimisedPassThatComparesNothing",
+            Mode::Optimiert,
+            {"60000", "50000", "40000", "30000", "20000", "10000"},
+            {"Durchlauf 1 fertig, sortiert ab Zelle 6", "Durchlauf 2 fertig, sortiert ab Zelle 5",
+             "Durchlauf 3 fertig, sortiert ab Zelle 4", "Durchlauf 4 fertig, sortiert ab Zelle 3",
+             "Durchlauf 5 fertig, sortiert ab Zelle 2", "Durchlauf 6 fertig, ohne Tausch",
+             "Sortieren beendet"}},
+        // Sorted already: the first pass ends the sort.
+        PassEndCase{"OptimisedSortedAlready",
+                    Mode::Optimiert,
+                    {"11111", "22222", "33333", "44444", "55555", "66666"},
+                    {"Durchlauf 1 fertig, ohne Tausch", "Sortieren beendet"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenReaderTexts, TheOptimisedSortEndsHeardToo) {
     start("6");

@@ -229,6 +229,7 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "  &Einzelschritt",
                                                  "  Schritt &zur\u00FCck",
                                                  "  &Wiederholen",
+                                                 "  Reihe &vorlesen",
                                                  "  Sortier-&Modus",
                                                  "    &Normal [x]",
                                                  "    &Optimiert",

@@ -652,38 +652,38 @@ INSTANTIATE_TEST_SUITE_P(
                   &kOnePairOutOfPlace,
                   "FFB",
                   {"10000 vor 20000, kein Tausch"}},
-        // Back to the pair just exchanged: the decision that exchanged it.
+        // Back to the pair just exchanged: the row as the exchange left it.
         HeardCase{"AfterTheExchangeNormal",
                   Mode::Normal,
                   &kDescending,
                   "FFFFFFB",
-                  {"60000 hinter 40000, Tausch"}},
+                  {"getauscht: 50000 40000 60000 30000 20000 10000"}},
         HeardCase{"AfterTheExchangeRecursive",
                   Mode::Rekursiv,
                   &kDescending,
                   "FFFFFFB",
-                  {"60000 hinter 40000, Tausch"}},
+                  {"getauscht: 50000 40000 60000 30000 20000 10000"}},
         HeardCase{"AfterTheExchangeOptimised",
                   Mode::Optimiert,
                   &kOnePairOutOfPlace,
                   "FFFFFFFB",
-                  {"40000 hinter 30000, Tausch"}},
+                  {"getauscht: 10000 20000 30000 40000 50000 60000"}},
         // Back over a pass's end into the pass before: its last exchange, not the new pass.
         HeardCase{"OverThePassEndNormal",
                   Mode::Normal,
                   &kDescending,
                   std::string(15, 'F') + "B",
-                  {"60000 hinter 10000, Tausch"}},
+                  {"getauscht: 50000 40000 30000 20000 10000 60000"}},
         HeardCase{"OverThePassEndRecursive",
                   Mode::Rekursiv,
                   &kDescending,
                   std::string(15, 'F') + "B",
-                  {"60000 hinter 10000, Tausch"}},
+                  {"getauscht: 50000 40000 30000 20000 10000 60000"}},
         HeardCase{"OverThePassEndOptimised",
                   Mode::Optimiert,
                   &kDescending,
                   std::string(15, 'F') + "B",
-                  {"60000 hinter 10000, Tausch"}}),
+                  {"getauscht: 50000 40000 30000 20000 10000 60000"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepBack, WiederholenAndBeispieleSayNothingOfTheSortBefore) {
@@ -697,7 +697,9 @@ TEST_F(StepBack, WiederholenAndBeispieleSayNothingOfTheSortBefore) {
     click(form->menDatenWiederholen);
     click(form->menDatenBeispieleAbsteigend);
     click(form->cmdOk);
-    EXPECT_THAT(said, IsEmpty());
+    // Only the row that "&Wiederholen" put back.
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Reihe wie zu Beginn: 60000 50000 40000 30000 20000 10000"}));
 }
 
 TEST_F(StepBack, AfterTheEndTheModeChosenFromTheMenuComesBackWithItsMark) {

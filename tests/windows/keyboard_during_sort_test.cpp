@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -116,4 +117,19 @@ TEST_F(KeyboardDuringASort, AControlTheSortLeavesFreeKeepsIt) {
     whileTheSortRuns([this] { pressF8(); });
     EXPECT_TRUE(lief);
     EXPECT_EQ(tastatur, zrtest::buttonOf(form.cmdGrafisch));
+}
+
+// Ctrl+R reaches "Reihe &vorlesen" while the sort runs, wherever the keyboard is.
+TEST_F(KeyboardDuringASort, CtrlRReadsTheRowOut) {
+    const char* row[] = {"5", "12", "3", "40", "7", "100"};
+    for (int i = 1; i <= 6; ++i)
+        form.lblEl(i).setCaption(row[i - 1]);
+    std::string heard;
+    whileTheSortRuns([this] { pressAltS(); },
+                     [&] {
+                         QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+                         heard = form.lblInfo.announcement();
+                     });
+    EXPECT_TRUE(lief);
+    EXPECT_EQ(heard, "Reihe: 5 12 3 40 7 100");
 }

@@ -3,6 +3,7 @@
 #include "ui/events.h"
 #include "ui/form.h"
 #include "ui/menuentry.h"
+#include "ui/placement.h"
 #include "ui/qt/peers/qtcontrolpeer.h"
 #include "ui/qt/peers/qtmenubar.h"
 #include "ui/qt/peers/qtrenderer.h"
@@ -185,7 +186,8 @@ void QtFormPeer::update(Property property) {
         break;
     case Property::Visible:
         if (form_.visible()) {
-            if (shownOnce_) {
+            // A window that belongs beside another comes up beside it at each showing.
+            if (shownOnce_ && !form_.placedBeside()) {
                 returnToThePlace();
             } else {
                 place();
@@ -223,6 +225,12 @@ void QtFormPeer::update(Property property) {
         break;
     case Property::Focus:
         showFocus();
+        break;
+    case Property::ZOrder:
+        if (form_.visible()) {
+            window_->raise();
+            window_->activateWindow();
+        }
         break;
     default:
         break;
@@ -354,13 +362,10 @@ void QtFormPeer::placeBeside() {
     QRect screen(theirs.topLeft(), theirs.size() + mine);
     if (QScreen* shown = neighbour->screen())
         screen = shown->availableGeometry();
-    QPoint at(theirs.right() + 1 + kGap, theirs.top());
-    if (at.x() + mine.width() > screen.right() + 1) {
-        at = QPoint(theirs.left(), theirs.bottom() + 1 + kGap);
-        if (at.y() + mine.height() > screen.bottom() + 1)
-            at = QPoint(std::max(screen.left(), screen.right() + 1 - mine.width()), theirs.top());
-    }
-    window_->move(at);
+    const ScreenRect at = ui::placeBeside({screen.x(), screen.y(), screen.width(), screen.height()},
+                                          {theirs.x(), theirs.y(), theirs.width(), theirs.height()},
+                                          mine.width(), mine.height(), kGap);
+    window_->move(at.left, at.top);
 }
 
 void QtFormPeer::returnToThePlace() {

@@ -56,6 +56,11 @@ QtMenuEntryPeer::QtMenuEntryPeer(MenuEntry& entry) : entry_(entry) {
     action_->setVisible(entry.visible());
     showChecked();
     place->addAction(action_);
+    // A closed context menu is no part of the window: its entry's key is the window's too.
+    const MenuEntry* parent = entry.parentEntry();
+    if (!menu_ && parent && parent->kind() == Kind::ContextMenu)
+        if (QtFormPeer* form = formPeerOf(entry); form && form->window())
+            form->window()->addAction(action_);
     tellMenuBar();
 }
 

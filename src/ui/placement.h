@@ -1,0 +1,21 @@
+#pragma once
+
+namespace ui {
+
+// A rectangle of the screen in pixels: its top left corner and its size.
+struct ScreenRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// Where a window of `width` by `height` comes up beside the window it belongs to, `gap`
+// pixels from it on `screen`, the area for windows: right of it where the screen has room,
+// else below, left of it or above it, slid along that side as far as the screen needs; where
+// no side has room, the place on the screen that covers the least of it. A window larger
+// than the screen is made as large as the screen.
+ScreenRect placeBeside(const ScreenRect& screen, const ScreenRect& neighbour, int width, int height,
+                       int gap);
+
+} // namespace ui
