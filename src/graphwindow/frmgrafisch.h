@@ -6,6 +6,7 @@
 #include "ui/contextmenu.h"
 #include "ui/controlarray.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/line.h"
 #include "ui/menuentry.h"
 #include "ui/picturebox.h"
@@ -26,7 +27,8 @@ public:
     static constexpr const char* kTitel = catalog::marked("Bubblesort grafisch");
     // Its client area, which never changes.
     static constexpr float kInnenbreite = 10620;
-    static constexpr float kInnenhoehe = 6735;
+    // The height has a line more than the classic window's 6735, for the counts.
+    static constexpr float kInnenhoehe = 7035;
 
     // `sortierfenster` is the window that "&Ok" shows again.
     explicit frmGrafisch(ui::Form& sortierfenster);
@@ -39,6 +41,8 @@ public:
     ui::CommandButton cmdAlt1{*this, "cmdAlt1"};
     ui::CommandButton cmdAlt2{*this, "cmdAlt2"};
     ui::CommandButton cmdOk{*this, "cmdOk"};
+    // The counts of the run, as the caption shows them, large enough for a class to read.
+    ui::Label lblZaehler{*this, "lblZaehler"};
 
     // The bars' own menu: the set of the last run once more, and the prepared sets.
     ui::ContextMenu menBalken{picAnzeige, "menBalken"};
@@ -94,6 +98,8 @@ public:
     // A prepared set: 100 different values from 500 to 5999.
     static Werte BeispielWerte(Beispiel beispiel);
 
+    // The colours of "Kräftige Farben", or the classic ones; also in the middle of a run.
+    void FarbenZeigen(bool kraeftig);
     // The size the sorting window gives this window, in per cent; 0 for its own. Full screen
     // keeps it for the way back.
     void GroesseZeigen(int prozent);

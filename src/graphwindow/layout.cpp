@@ -5,13 +5,14 @@
 
 namespace {
 
-constexpr ui::Color kHellgruen = 0x00C0FFC0;
 constexpr ui::Color kRot = 0x000000FF;
 
 constexpr float kKnopfzeile = 6300;
 constexpr float kKnopfhoehe = 375;
 constexpr float kSchmal = 1155;
 constexpr float kBreit = 1575;
+// The counts line is written as large as the sorting window's panel.
+constexpr double kZeilenschrift = 9.75;
 
 } // namespace
 
@@ -34,7 +35,6 @@ void frmGrafisch::layOutControls() {
 
     picAnzeige.setAccessibleName(tr("Balken"));
     picAnzeige.place(0, 0, 10575, 6195);
-    picAnzeige.setBackColor(kHellgruen);
     picAnzeige.setBorderStyle(ui::BorderStyle::FixedSingle);
 
     ui::Line& ersterBalken = linEL(1);
@@ -58,6 +58,12 @@ void frmGrafisch::layOutControls() {
     cmdAlt2.place(6900, kKnopfzeile, kBreit, kKnopfhoehe);
     cmdOk.setCaption(tr("&Ok"));
     cmdOk.place(9420, kKnopfzeile, kSchmal, kKnopfhoehe);
+
+    // Below the buttons, over the whole width: it covers neither the bars nor a button.
+    lblZaehler.setAccessibleName(tr("Z\u00E4hlerstand"));
+    lblZaehler.place(60, 6735, 10515, 255);
+    lblZaehler.setFont(ui::Font{ui::kSansSerif, kZeilenschrift, true});
+    FarbenZeigen(false);
 
     menBalken.setCaption(tr("Balken"));
     // Only a set that has been sorted can be brought back.

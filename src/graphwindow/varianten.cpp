@@ -53,10 +53,17 @@ void frmGrafisch::Tauschen(std::int32_t a, std::int32_t b) {
 void frmGrafisch::ZaehlerZeigen() {
     modZahlenreigen::ZaehlerImTitel(*this, catalog::tr(kTitel), verfahren_, vergleiche_,
                                     vertauschungen_);
+    // The counts line as the caption, without the window's title: %1$s the variant that runs
+    // ("Alternative 1"), %2$s the counts.
+    modZahlenreigen::ZaehlerzeileSetzen(
+        lblZaehler,
+        catalog::tr("%1$s: %2$s",
+                    {verfahren_, modZahlenreigen::Zaehlerstand(vergleiche_, vertauschungen_)}));
 }
 
 void frmGrafisch::ZaehlerLoeschen() {
     modZahlenreigen::ZaehlerAusDemTitel(*this, catalog::tr(kTitel));
+    modZahlenreigen::ZaehlerzeileSetzen(lblZaehler, "");
 }
 
 // The plain bubble sort: 99 passes of shrinking length, always to the end.

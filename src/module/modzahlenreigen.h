@@ -9,6 +9,7 @@
 namespace ui {
 class Control;
 class Form;
+class Label;
 } // namespace ui
 
 // What both windows share: the timed wait, the random and key helpers, and the motion of
@@ -41,6 +42,12 @@ void ZaehlerImTitel(ui::Form& fenster, const std::string& titel, const std::stri
                     std::int64_t vergleiche, std::int64_t vertauschungen);
 // The title alone again, written only if the caption shows more.
 void ZaehlerAusDemTitel(ui::Form& fenster, const std::string& titel);
+
+// The counts as a window's counts line shows them, one to a line, large enough to be read from
+// the back of a class: "7 Vergleiche," and "3 Vertauschungen".
+std::string ZaehlerstandInZeilen(std::int64_t vergleiche, std::int64_t vertauschungen);
+// A counts line, written only when its text changes, as the caption is.
+void ZaehlerzeileSetzen(ui::Label& zeile, std::string text);
 
 // Slide a label by one column or row pitch, in steps of three pixels (down: one), waiting a
 // millisecond of `takt` after each. Right and left end exactly one pitch away.

@@ -1,6 +1,8 @@
 #include "catalog/catalog.h"
 #include "modzahlenreigen.h"
 #include "ui/form.h"
+#include "ui/label.h"
+#include "ui/text.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +17,22 @@ std::string Zaehlerstand(std::int64_t vergleiche, std::int64_t vertauschungen) {
                                           {std::to_string(vergleiche)}),
                                       trn("%1$s Vertauschung", "%1$s Vertauschungen",
                                           vertauschungen, {std::to_string(vertauschungen)})});
+}
+
+std::string ZaehlerstandInZeilen(std::int64_t vergleiche, std::int64_t vertauschungen) {
+    using catalog::trn;
+    // The first line of a window's counts line, the second holds the exchanges: %1$s the pairs
+    // compared ("7 Vergleiche").
+    return catalog::tr("%1$s,", {trn("%1$s Vergleich", "%1$s Vergleiche", vergleiche,
+                                     {std::to_string(vergleiche)})}) +
+           ui::kLineBreak +
+           trn("%1$s Vertauschung", "%1$s Vertauschungen", vertauschungen,
+               {std::to_string(vertauschungen)});
+}
+
+void ZaehlerzeileSetzen(ui::Label& zeile, std::string text) {
+    if (zeile.caption() != text)
+        zeile.setCaption(std::move(text));
 }
 
 namespace {

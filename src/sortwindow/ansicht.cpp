@@ -3,7 +3,7 @@
 // screen is too small for the size chosen, as for a long row, each window shows the largest
 // size that fits it; the prompt and the manual follow this window. "&Vollbild" gives this
 // window the whole screen. The windows' measures stay in twips and their motions in ticks;
-// only the screen shows them larger.
+// only the screen shows them larger. The strong colours for a projector are in `farben.cpp`.
 #include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
@@ -70,6 +70,8 @@ void frmZahlenreigen::AnsichtEinrichten() {
     menAnsichtKleiner.setEnabled(false);
     menAnsichtNormalgroesse.setCaption(catalog::tr("&Normalgr\u00F6\u00DFe"));
     menAnsichtNormalgroesse.setShortcut("Ctrl+0");
+    // Strong colours for a projector; the Alt letter is not the K, which "&Kleiner" has.
+    menAnsichtKraeftigeFarben.setCaption(catalog::tr("Kr\u00E4ftige &Farben"));
     menAnsichtVollbildTrenner.setCaption("-");
     menAnsichtVollbild.setCaption(catalog::tr("&Vollbild"));
     menAnsichtVollbild.setShortcut("F11");
@@ -77,6 +79,8 @@ void frmZahlenreigen::AnsichtEinrichten() {
     menAnsichtGroesser.onClick([this] { menAnsichtGroesser_Click(); });
     menAnsichtKleiner.onClick([this] { menAnsichtKleiner_Click(); });
     menAnsichtNormalgroesse.onClick([this] { menAnsichtNormalgroesse_Click(); });
+    menAnsichtKraeftigeFarben.onClick([this] { menAnsichtKraeftigeFarben_Click(); });
+    FarbenWiederherstellen();
     menAnsichtVollbild.onClick([this] { menAnsichtVollbild_Click(); });
     onFullScreenEscape([this] { VollbildSetzen(false); });
 }

@@ -46,7 +46,7 @@ void frmZahlenreigen::menDatenBeispiel_Click(Beispiel beispiel) {
     const std::vector<std::string> werte = BeispielWerte(beispiel, einstellungen.Anzahl);
     for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
         lblEl(i).setCaption(werte[static_cast<std::size_t>(i - 1)]);
-        lblEl(i).setBackColor(kWeiss);
+        lblEl(i).setBackColor(Palette().zelle);
         lblEl(i).setAccessibleDescription("");
     }
     show();

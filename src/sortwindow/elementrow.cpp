@@ -83,7 +83,7 @@ void frmZahlenreigen::NeueDaten() {
     if (optZufall.value()) {
         for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
             lblEl(i).setCaption(std::to_string(Zufallszahl(10000, 99999)));
-            lblEl(i).setBackColor(kWeiss);
+            lblEl(i).setBackColor(Palette().zelle);
             lblEl(i).setAccessibleDescription("");
         }
     } else {
@@ -91,7 +91,7 @@ void frmZahlenreigen::NeueDaten() {
             txtEl(i).setVisible(true);
             txtEl(i).zOrder(0);
             txtEl(i).setText("");
-            lblEl(i).setBackColor(kWeiss);
+            lblEl(i).setBackColor(Palette().zelle);
             lblEl(i).setAccessibleDescription("");
         }
     }

@@ -24,6 +24,7 @@
 #include <vector>
 
 class frmGrafisch;
+struct Farben;
 
 // The start-up window: the row of cells, the data entry, the animated sort and the controls
 // that steer it. Controls are declared from back to front within each container.
@@ -58,6 +59,8 @@ public:
     ui::ControlArray<ui::Label> lblId{Frame3, "lblId", {0}};
     ui::Label lblInfo{Frame3, "lblInfo"};
     ui::Label lblTausch{Frame3, "lblTausch"};
+    // The counts of the sort, as the caption shows them, large enough for a class to read.
+    ui::Label lblZaehler{Frame3, "lblZaehler"};
 
     ui::ControlArray<ui::TextBox> txtEl{*this, "txtEl"};
     ui::ControlArray<ui::Label> lblEl{*this, "lblEl"};
@@ -93,6 +96,8 @@ public:
     ui::MenuEntry menAnsichtGroesser{menAnsicht, "menAnsichtGroesser"};
     ui::MenuEntry menAnsichtKleiner{menAnsicht, "menAnsichtKleiner"};
     ui::MenuEntry menAnsichtNormalgroesse{menAnsicht, "menAnsichtNormalgroesse"};
+    // Strong colours for a projector, in both windows.
+    ui::MenuEntry menAnsichtKraeftigeFarben{menAnsicht, "menAnsichtKraeftigeFarben"};
     ui::MenuEntry menAnsichtVollbildTrenner{menAnsicht, "menAnsichtVollbildTrenner"};
     ui::MenuEntry menAnsichtVollbild{menAnsicht, "menAnsichtVollbild"};
     ui::MenuEntry menHilfe{*this, "menHilfe"};
@@ -184,6 +189,9 @@ public:
     void menAnsichtGroesser_Click();
     void menAnsichtKleiner_Click();
     void menAnsichtNormalgroesse_Click();
+    // "Kräftige Farben" on or off, in both windows at once, also in the middle of a sort;
+    // remembered for the next start.
+    void menAnsichtKraeftigeFarben_Click();
     // The window alone on the screen, as large as it fits; Esc or F11 again brings it back.
     void menAnsichtVollbild_Click();
 
@@ -221,6 +229,15 @@ private:
     int gewaehlteGroesse_ = 100;
     // The graph window's size, also before it is made; 0 where it is this window's.
     int grafikGroesse_ = 0;
+
+    // The palette the windows show: "Kräftige Farben" or the classic one.
+    const Farben& Palette() const;
+    // The palette chosen when the program last ran.
+    void FarbenWiederherstellen();
+    // Shows the palette in both windows; each cell keeps its state, read from its colour in
+    // `vorher`, the palette it was shown in.
+    void FarbenZeigen(const Farben& vorher);
+    bool kraeftigeFarben_ = false;
 
     // The drivers' common first and last steps.
     void Sperren();

@@ -11,6 +11,7 @@ void frmZahlenreigen::cmdGrafisch_Click() {
         Grafikfenster = std::make_unique<frmGrafisch>(*this);
         Grafikfenster->GroesseZeigen(grafikGroesse_);
         Grafikfenster->ProtokollFuehren(Protokollfenster);
+        Grafikfenster->FarbenZeigen(kraeftigeFarben_);
     }
     Grafikfenster->show();
 }

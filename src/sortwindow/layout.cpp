@@ -12,10 +12,6 @@ using catalog::tr;
 
 namespace {
 
-constexpr ui::Color kDunkelblau = 0x00C00000;
-constexpr ui::Color kGelb = 0x0000FFFF;
-constexpr ui::Color kHellgelb = 0x0080FFFF;
-constexpr ui::Color kRot = 0x000000FF;
 constexpr double kTabellenschrift = 9.75;
 
 // The program's name and year; the dark copy shows along the upper left edges of the white.
@@ -102,25 +98,32 @@ void frmZahlenreigen::layOutControls() {
     lblId(0).setCaption(Widmung());
     lblId(0).place(60, 1860, 2835, 255);
     lblId(0).setBackStyle(ui::BackStyle::Transparent);
-    lblId(0).setForeColor(ui::SystemColor::ButtonText);
+    lblId(0).setForeColor(kKlassisch.widmungsschatten);
 
     lblInfo.setAccessibleName(tr("Erkl\u00E4rung"));
     lblInfo.place(60, 1020, 2835, 795);
-    lblInfo.setBackColor(kWeiss);
+    lblInfo.setBackColor(kKlassisch.tafel);
     lblInfo.setBorderStyle(ui::BorderStyle::FixedSingle);
     lblInfo.setFont(ui::sansSerif(kTabellenschrift));
 
     lblTausch.setAccessibleName(tr("Tauschanzeige"));
     lblTausch.place(2940, 1020, 1515, 555);
-    lblTausch.setBackColor(kWeiss);
+    lblTausch.setBackColor(kKlassisch.tafel);
     lblTausch.setBorderStyle(ui::BorderStyle::FixedSingle);
     lblTausch.setAlignment(ui::Alignment::Center);
     lblTausch.setFont(ui::sansSerif(kTabellenschrift));
 
+    // In the panel's free corner beside the mode, one count to a line: it covers neither the
+    // row, nor the marker below it, nor the explanation.
+    lblZaehler.setAccessibleName(tr("Z\u00E4hlerstand"));
+    lblZaehler.place(3540, 420, 1995, 555);
+    lblZaehler.setBackStyle(ui::BackStyle::Transparent);
+    lblZaehler.setFont(ui::Font{ui::kSansSerif, kTabellenschrift, true});
+
     lblId(1).setCaption(Widmung());
     lblId(1).place(75, 1875, 2835, 255);
     lblId(1).setBackStyle(ui::BackStyle::Transparent);
-    lblId(1).setForeColor(kWeiss);
+    lblId(1).setForeColor(kKlassisch.widmung);
 
     txtEl(1).setText("Wumpi");
     txtEl(1).place(1320, 480, 1215, 360);
@@ -137,16 +140,16 @@ void frmZahlenreigen::layOutControls() {
     lblSortiert.setCaption(tr("Sortiert") + " " + std::string(150, '<'));
     lblSortiert.setAccessibleName(tr("Sortiert"));
     lblSortiert.place(960, 840, 630, 240);
-    lblSortiert.setBackColor(kDunkelblau);
-    lblSortiert.setForeColor(kGelb);
+    lblSortiert.setBackColor(kKlassisch.banner);
+    lblSortiert.setForeColor(kKlassisch.bannerschrift);
     lblSortiert.setVisible(false);
     lblSortiert.setFont(ui::sansSerif(kTabellenschrift));
 
     lblVergleich.setCaption("00000");
     lblVergleich.setAccessibleName(tr("Vergleichswert"));
     lblVergleich.place(60, 120, 1215, 225);
-    lblVergleich.setBackColor(kHellgelb);
-    lblVergleich.setForeColor(kRot);
+    lblVergleich.setBackColor(kKlassisch.marker);
+    lblVergleich.setForeColor(kKlassisch.markerschrift);
     lblVergleich.setAlignment(ui::Alignment::Right);
     lblVergleich.setFont(ui::sansSerif(kTabellenschrift));
 }

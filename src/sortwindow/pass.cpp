@@ -119,13 +119,14 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
     if (!Anhalten(frage))
         return;
 
-    // As plain texts: only the marker and the colours follow this rule, not the decision.
-    if (links <= rechts) {
+    // The marker and the colours say the model's decision, as the panel does: the right one is
+    // the larger or they are equal, so it is coloured and the marker returns.
+    if (!tauschen) {
         WarteEinheiten(2);
         NachLinks(lblVergleich, einstellungen, Zeit());
         lblVergleich.setCaption(catalog::tr("%1$s !", {links}));
-        lblEl(i).setBackColor(kWeiss);
-        lblEl(i + 1).setBackColor(kHellblau);
+        lblEl(i).setBackColor(Palette().zelle);
+        lblEl(i + 1).setBackColor(Palette().zelleMarkiert);
         WarteEinheiten(2);
         Yield();
     }
@@ -170,8 +171,8 @@ std::string frmZahlenreigen::Entscheidung(const std::string& links, const std::s
 void frmZahlenreigen::TauschSpielen(std::int32_t i) {
     Tausch(i, i + 1);
     lblTausch.setCaption(ui::kLineBreak + catalog::tr("getauscht"));
-    lblEl(i + 1).setBackColor(kHellblau);
-    lblEl(i).setBackColor(kWeiss);
+    lblEl(i + 1).setBackColor(Palette().zelleMarkiert);
+    lblEl(i).setBackColor(Palette().zelle);
     // A halt here comes only once the exchange is complete: the row shows it. %1$s is the
     // whole row as it stands now, its values separated by blanks.
     Anhalten(catalog::tr("getauscht: %1$s", {ReiheZumVorlesen()}));
@@ -199,7 +200,7 @@ std::string frmZahlenreigen::DurchlaufFertig(const Schritt& ende) const {
 void frmZahlenreigen::SortiertMarkieren(std::int32_t ab, bool bannerZeigen) {
     const std::int32_t letzte = einstellungen.Anzahl;
     for (std::int32_t j = ab; j <= letzte; ++j)
-        lblEl(j).setBackColor(kHellblau);
+        lblEl(j).setBackColor(Palette().zelleMarkiert);
     lblSortiert.setLeft(lblEl(ab).left());
     if (bannerZeigen)
         lblSortiert.setVisible(true);

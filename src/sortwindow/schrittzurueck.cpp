@@ -42,7 +42,7 @@ void frmZahlenreigen::StartbildZeigen() {
     for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
         ui::Label& zelle = lblEl(i);
         zelle.setCaption(sortierung.startreihe()[static_cast<std::size_t>(i - 1)]);
-        zelle.setBackColor(kWeiss);
+        zelle.setBackColor(Palette().zelle);
         zelle.setAccessibleDescription("");
     }
     lblVergleich.setVisible(false);

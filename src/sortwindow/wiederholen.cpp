@@ -17,7 +17,7 @@ void frmZahlenreigen::menDatenWiederholen_Click() {
     ZellenAufIhrePlaetze();
     for (std::int32_t i = 1, anzahl = einstellungen.Anzahl; i <= anzahl; ++i) {
         lblEl(i).setCaption(lauf_.sortierung().startreihe()[static_cast<std::size_t>(i - 1)]);
-        lblEl(i).setBackColor(kWeiss);
+        lblEl(i).setBackColor(Palette().zelle);
         lblEl(i).setAccessibleDescription("");
     }
     lblSortiert.setVisible(false);

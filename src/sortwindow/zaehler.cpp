@@ -1,5 +1,5 @@
-// The counts of a sort in the window's caption: the pairs the passes have looked at and the
-// turns they have made.
+// The counts of a sort in the window's caption and in its counts line: the pairs the passes
+// have looked at and the turns they have made.
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 
@@ -10,8 +10,12 @@ void frmZahlenreigen::ZaehlerZeigen() {
     const bubblesort::Bubblesort& modell = ImBlick().modell;
     modZahlenreigen::ZaehlerImTitel(*this, catalog::tr(kTitel), "", modell.vergleiche(),
                                     modell.vertauschungen());
+    modZahlenreigen::ZaehlerzeileSetzen(
+        lblZaehler,
+        modZahlenreigen::ZaehlerstandInZeilen(modell.vergleiche(), modell.vertauschungen()));
 }
 
 void frmZahlenreigen::ZaehlerLoeschen() {
     modZahlenreigen::ZaehlerAusDemTitel(*this, catalog::tr(kTitel));
+    modZahlenreigen::ZaehlerzeileSetzen(lblZaehler, "");
 }

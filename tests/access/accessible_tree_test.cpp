@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"lblTausch", SORT(lblTausch), QAccessible::StaticText, "Tauschanzeige", false},
         Row{"lblVergleich", SORT(lblVergleich), QAccessible::StaticText, "Vergleichswert", false},
         Row{"lblSortiert", SORT(lblSortiert), QAccessible::StaticText, "Sortiert", false},
+        Row{"lblZaehler", SORT(lblZaehler), QAccessible::StaticText, "Z\u00E4hlerstand", true},
         Row{"lblId0", SORT(lblId(0)), QAccessible::StaticText, "Zahlenreigen \u00A9 2005", true},
         Row{"lblId1", SORT(lblId(1)), QAccessible::StaticText, "Zahlenreigen \u00A9 2005", true},
         Row{"lblEl1", SORT(lblEl(1)), QAccessible::StaticText, "Zelle 1", true},
@@ -324,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"cmdSort", GRAPH(cmdSort), QAccessible::PushButton, "Original Bubblesort", true},
         Row{"cmdAlt1", GRAPH(cmdAlt1), QAccessible::PushButton, "Alternative 1", true},
         Row{"cmdAlt2", GRAPH(cmdAlt2), QAccessible::PushButton, "Alternative 2", true},
-        Row{"cmdOk", GRAPH(cmdOk), QAccessible::PushButton, "Ok", true}),
+        Row{"cmdOk", GRAPH(cmdOk), QAccessible::PushButton, "Ok", true},
+        Row{"lblZaehler", GRAPH(lblZaehler), QAccessible::StaticText, "Z\u00E4hlerstand", true}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.control); });
 
 TEST_F(GraphWindowTree, ThePictureBoxDescribesTheBarsBeforeAndAfterASort) {

@@ -13,7 +13,8 @@ TEST_F(GraphWindow, OpensAsADialogWithoutControlBoxAndSixButtonsBelowThePicture)
     frmGrafisch& g = graph();
     EXPECT_EQ(g.caption(), "Bubblesort grafisch");
     EXPECT_FLOAT_EQ(g.clientWidth(), 10620);
-    EXPECT_FLOAT_EQ(g.clientHeight(), 6735);
+    // A line more than the classic 6735 twips: the counts below the buttons.
+    EXPECT_FLOAT_EQ(g.clientHeight(), 7035);
     EXPECT_FALSE(g.controlBox());
     EXPECT_FALSE(g.minButton());
     EXPECT_FALSE(g.maxButton());
@@ -35,6 +36,14 @@ TEST_F(GraphWindow, OpensAsADialogWithoutControlBoxAndSixButtonsBelowThePicture)
                     "&Neue Werte 60,6300 1155x375", "&Alte Werte 1260,6300 1155x375",
                     "Original &Bubblesort 3660,6300 1575x375", "Alternative &1 5280,6300 1575x375",
                     "Alternative &2 6900,6300 1575x375", "&Ok 9420,6300 1155x375"));
+    // The counts line below them, over the whole width, empty before the first run.
+    const ui::Label& counts = g.lblZaehler;
+    EXPECT_FLOAT_EQ(counts.left(), 60);
+    EXPECT_FLOAT_EQ(counts.top(), 6735);
+    EXPECT_FLOAT_EQ(counts.width(), 10515);
+    EXPECT_FLOAT_EQ(counts.height(), 255);
+    EXPECT_EQ(counts.caption(), "");
+    EXPECT_TRUE(counts.visible());
 }
 
 TEST_F(GraphWindow, TheTabKeyWalksTheButtonsInTheOrderOfTheTable) {

@@ -32,10 +32,13 @@ std::string counted(std::int64_t comparisons, std::int64_t exchanges) {
 }
 
 // The caption while a variant runs and after it: the variant as its button reads.
-std::string graphCaption(Variant variant, const std::string& counts) {
+std::string graphLine(Variant variant, const std::string& counts) {
     const char* names[] = {"Original Bubblesort", "Alternative 1", "Alternative 2"};
-    return std::string("Bubblesort grafisch \u2013 ") + names[static_cast<int>(variant)] + ": " +
-           counts;
+    return std::string(names[static_cast<int>(variant)]) + ": " + counts;
+}
+
+std::string graphCaption(Variant variant, const std::string& counts) {
+    return "Bubblesort grafisch \u2013 " + graphLine(variant, counts);
 }
 
 // The smallest value last, the rest ascending: 99 exchanges, one for each place the smallest
@@ -231,17 +234,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(EachVariant, TheCaptionShowsTheCountsAsTheyStandAtEachExchangeChangingOncePerYield) {
     display(smallestLast());
-    std::vector<std::string> written, atTheYields;
-    int sinceTheYield = 0, most = 0;
+    std::vector<std::string> written, atTheYields, linesAtTheYields;
+    int sinceTheYield = 0, most = 0, lineSinceTheYield = 0, lineMost = 0;
     platform.onWrite([&](const ui::Component& component, ui::Property property) {
         if (&component == &graph() && property == ui::Property::Caption) {
             written.push_back(graph().caption());
             most = std::max(most, ++sinceTheYield);
         }
+        if (&component == &graph().lblZaehler && property == ui::Property::Caption)
+            lineMost = std::max(lineMost, ++lineSinceTheYield);
     });
     platform.onYield([&] {
         sinceTheYield = 0;
+        lineSinceTheYield = 0;
         atTheYields.push_back(graph().caption());
+        linesAtTheYields.push_back(graph().lblZaehler.caption());
     });
     runVariant(GetParam());
     platform.onWrite(nullptr);
@@ -249,12 +256,17 @@ TEST_P(EachVariant, TheCaptionShowsTheCountsAsTheyStandAtEachExchangeChangingOnc
 
     // Each exchange yields twice, after its wait of 10 ms and then once more, and nothing else
     // yields.
-    std::vector<std::string> expected;
-    for (std::int64_t k = 1; k <= 99; ++k)
-        expected.insert(expected.end(), 2,
-                        graphCaption(GetParam(), counted(comparisonsAtExchange(GetParam(), k), k)));
+    std::vector<std::string> expected, expectedLines;
+    for (std::int64_t k = 1; k <= 99; ++k) {
+        const std::string counts = counted(comparisonsAtExchange(GetParam(), k), k);
+        expected.insert(expected.end(), 2, graphCaption(GetParam(), counts));
+        // The counts line inside the window: the caption without the window's title.
+        expectedLines.insert(expectedLines.end(), 2, graphLine(GetParam(), counts));
+    }
     EXPECT_EQ(atTheYields, expected);
+    EXPECT_EQ(linesAtTheYields, expectedLines);
     EXPECT_EQ(most, 1);
+    EXPECT_EQ(lineMost, 1);
     // Over the whole run, up to the last write after the last yield, no text comes twice.
     const auto again = std::adjacent_find(written.begin(), written.end());
     EXPECT_TRUE(again == written.end()) << "written twice in a row: " << *again;
@@ -271,8 +283,11 @@ TEST_P(EachVariant, NeueWerteAndAlteWerteBringThePlainCaptionBack) {
         click(graph().cmdOk);
         openGraphWindow();
         EXPECT_EQ(graph().caption(), graphCaption(GetParam(), countsAfterSmallestLast(GetParam())));
+        EXPECT_EQ(graph().lblZaehler.caption(),
+                  graphLine(GetParam(), countsAfterSmallestLast(GetParam())));
         click(*button);
         EXPECT_EQ(graph().caption(), "Bubblesort grafisch");
+        EXPECT_EQ(graph().lblZaehler.caption(), "");
     }
 }
 

@@ -55,7 +55,8 @@ TEST_F(GraphWindowRender, TheClientAreaIsTheDesignSizeAndTheTitleBarHasNoCloseBu
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Bubblesort grafisch");
-    EXPECT_EQ(ui::qtClientAreaOf(graph)->size(), QSize(708, 449));
+    // 10620 x 7035 twips: the classic 6735 and a line for the counts.
+    EXPECT_EQ(ui::qtClientAreaOf(graph)->size(), QSize(708, 469));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);

@@ -184,7 +184,7 @@ TEST_F(SortWindowAtViewSize, TheGraphWindowMadeLaterComesAtTheSizeOfTheMoment) {
     QApplication::processEvents();
     ASSERT_TRUE(form.Grafikfenster);
     frmGrafisch& graph = *form.Grafikfenster;
-    EXPECT_EQ(ui::qtClientAreaOf(graph)->size(), QSize(1416, 898));
+    EXPECT_EQ(ui::qtClientAreaOf(graph)->size(), QSize(1416, 938));
 
     // Bar 1 at x = 60 twips, ten pixels wide instead of five, inside a border of two.
     const QImage picture = ui::qtWidgetOf(graph.picAnzeige)->grab().toImage();
@@ -214,7 +214,7 @@ TEST_F(SortWindowAtViewSize, GroesserGoesAsFarAsTheSortingWindowFitsAndTheGraphW
     QApplication::processEvents();
     ASSERT_TRUE(form.Grafikfenster);
     frmGrafisch& graph = *form.Grafikfenster;
-    EXPECT_EQ(ui::qtClientAreaOf(graph)->size(), QSize(708, 449));
+    EXPECT_EQ(ui::qtClientAreaOf(graph)->size(), QSize(708, 469));
     EXPECT_EQ(ui::qtWidgetOf(graph.cmdOk)->geometry(), QRect(628, 420, 77, 25));
     EXPECT_DOUBLE_EQ(ui::qtWidgetOf(graph.cmdOk)->font().pointSizeF(),
                      ui::qtWidgetOf(form.cmdEnde)->font().pointSizeF() / 1.5);

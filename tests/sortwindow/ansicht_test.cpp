@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 // be larger than "&Größer" would reach), and each window's outer size in pixels: client area,
 // menu bar of 20 pixels where there is one, both grown by the size, and a frame of 3 on each
 // side. At the normal size the sorting window with six cells is 7500 x 3270 twips (500 x 218
-// pixels at 15 twips per pixel), the graph window 10620 x 6735 (708 x 449), the protocol
+// pixels at 15 twips per pixel), the graph window 10620 x 7035 (708 x 469), the protocol
 // window 12900 x 5400 (860 x 360). Each takes the largest size up to the chosen one that fits.
 struct Pixels {
     int width, height;
@@ -185,29 +185,29 @@ TEST_P(AnsichtWindowSizes, EachWindowTakesTheLargestSizeUpToTheChosenOneThatFits
 INSTANTIATE_TEST_SUITE_P(
     Projectors, AnsichtWindowSizes,
     ::testing::Values(
-        WindowSizesCase{"Xga100", 1024, 768, "100", 100, {506, 244}, {714, 455}, {866, 366}, true},
-        WindowSizesCase{"Xga125", 1024, 768, "125", 125, {631, 304}, {891, 567}, {866, 366}, true},
-        WindowSizesCase{"Xga150", 1024, 768, "150", 150, {756, 363}, {891, 567}, {866, 366}, true},
-        WindowSizesCase{"Xga175", 1024, 768, "175", 175, {881, 423}, {891, 567}, {866, 366}, true},
+        WindowSizesCase{"Xga100", 1024, 768, "100", 100, {506, 244}, {714, 475}, {866, 366}, true},
+        WindowSizesCase{"Xga125", 1024, 768, "125", 125, {631, 304}, {891, 592}, {866, 366}, true},
+        WindowSizesCase{"Xga150", 1024, 768, "150", 150, {756, 363}, {891, 592}, {866, 366}, true},
+        WindowSizesCase{"Xga175", 1024, 768, "175", 175, {881, 423}, {891, 592}, {866, 366}, true},
         WindowSizesCase{
-            "Xga200", 1024, 768, "200", 200, {1006, 482}, {891, 567}, {866, 366}, false},
+            "Xga200", 1024, 768, "200", 200, {1006, 482}, {891, 592}, {866, 366}, false},
         WindowSizesCase{
-            "Xga250", 1024, 768, "250", 200, {1006, 482}, {891, 567}, {866, 366}, false},
+            "Xga250", 1024, 768, "250", 200, {1006, 482}, {891, 592}, {866, 366}, false},
         WindowSizesCase{
-            "Xga300", 1024, 768, "300", 200, {1006, 482}, {891, 567}, {866, 366}, false},
-        WindowSizesCase{"Wxga100", 1280, 800, "100", 100, {506, 244}, {714, 455}, {866, 366}, true},
+            "Xga300", 1024, 768, "300", 200, {1006, 482}, {891, 592}, {866, 366}, false},
+        WindowSizesCase{"Wxga100", 1280, 800, "100", 100, {506, 244}, {714, 475}, {866, 366}, true},
         WindowSizesCase{
-            "Wxga125", 1280, 800, "125", 125, {631, 304}, {891, 567}, {1081, 456}, true},
+            "Wxga125", 1280, 800, "125", 125, {631, 304}, {891, 592}, {1081, 456}, true},
         WindowSizesCase{
-            "Wxga150", 1280, 800, "150", 150, {756, 363}, {1068, 680}, {1081, 456}, true},
+            "Wxga150", 1280, 800, "150", 150, {756, 363}, {1068, 710}, {1081, 456}, true},
         WindowSizesCase{
-            "Wxga175", 1280, 800, "175", 175, {881, 423}, {1245, 792}, {1081, 456}, true},
+            "Wxga175", 1280, 800, "175", 175, {881, 423}, {1068, 710}, {1081, 456}, true},
         WindowSizesCase{
-            "Wxga200", 1280, 800, "200", 200, {1006, 482}, {1245, 792}, {1081, 456}, true},
+            "Wxga200", 1280, 800, "200", 200, {1006, 482}, {1068, 710}, {1081, 456}, true},
         WindowSizesCase{
-            "Wxga250", 1280, 800, "250", 250, {1256, 601}, {1245, 792}, {1081, 456}, false},
+            "Wxga250", 1280, 800, "250", 250, {1256, 601}, {1068, 710}, {1081, 456}, false},
         WindowSizesCase{
-            "Wxga300", 1280, 800, "300", 250, {1256, 601}, {1245, 792}, {1081, 456}, false}),
+            "Wxga300", 1280, 800, "300", 250, {1256, 601}, {1068, 710}, {1081, 456}, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Ansicht, TheGraphWindowFollowsEachStepOnItsOwnAfterItIsOpen) {
@@ -222,7 +222,7 @@ TEST_F(Ansicht, TheGraphWindowFollowsEachStepOnItsOwnAfterItIsOpen) {
         graph.push_back(form->Grafikfenster->viewPercent());
     }
     EXPECT_EQ(platform.viewPercent(), 250);
-    EXPECT_THAT(graph, ElementsAre(125, 150, 175, 175, 175));
+    EXPECT_THAT(graph, ElementsAre(125, 150, 150, 150, 150));
     click(form->menAnsichtNormalgroesse);
     EXPECT_EQ(form->Grafikfenster->viewPercent(), 100);
     EXPECT_EQ(form->Protokollfenster.viewPercent(), 100);

@@ -41,7 +41,7 @@ protected:
 
 // The window, the screen and the cells of the row, and the largest whole per cent at which the
 // client area and the menu bar fit the whole screen: six cells are 500 x 218 pixels at the
-// normal size and a menu bar of 20, twelve 998 wide; the graph window is 708 x 449.
+// normal size and a menu bar of 20, twelve 998 wide; the graph window is 708 x 469.
 struct FullScreenCase {
     const char* name;
     bool graphWindow;
@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Projectors, FullScreenSizes,
                              FullScreenCase{"SortingWindowXgaTwelveCells", false, 1024, 768, "12",
                                             102},
                              FullScreenCase{"GraphWindowXga", true, 1024, 768, "6", 144},
-                             // The height decides: 179 % would be 804 pixels high.
-                             FullScreenCase{"GraphWindowWxga", true, 1280, 800, "6", 178}),
+                             // The height decides: 171 % would be 802 pixels high.
+                             FullScreenCase{"GraphWindowWxga", true, 1280, 800, "6", 170}),
                          [](const auto& info) { return info.param.name; });
 
 // Esc and F11 again each bring the window back.
@@ -118,14 +118,14 @@ TEST_P(FullScreenWayBack, TheSortingWindowComesBackAtItsSizeAndPlace) {
 TEST_P(FullScreenWayBack, TheGraphWindowComesBackAtItsOwnSize) {
     startOn(1024, 768, "200");
     frmGrafisch& graph = openGraphWindow();
-    ASSERT_EQ(shown(graph), std::make_pair(891, 567)) << "125 %, the largest that fits it";
+    ASSERT_EQ(shown(graph), std::make_pair(891, 592)) << "125 %, the largest that fits it";
     click(graph.menBalkenVollbild);
     ASSERT_EQ(graph.viewPercent(), 144);
     leave(graph, graph.menBalkenVollbild);
 
     EXPECT_FALSE(graph.fullScreen());
     EXPECT_FALSE(graph.menBalkenVollbild.checked());
-    EXPECT_EQ(shown(graph), std::make_pair(891, 567));
+    EXPECT_EQ(shown(graph), std::make_pair(891, 592));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FullScreenWayBack, ::testing::Values(true, false),

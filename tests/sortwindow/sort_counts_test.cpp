@@ -1,5 +1,6 @@
-// The counts of a sort in the sorting window's caption: the pairs the passes looked at and the
-// turns they made, while the sort runs and after it, until "&Neue Daten".
+// The counts of a sort in the sorting window's caption and in its counts line: the pairs the
+// passes looked at and the turns they made, while the sort runs and after it, until "&Neue
+// Daten".
 #include "record.h"
 
 #include <algorithm>
@@ -36,6 +37,12 @@ std::string withCounts(const std::string& counts) {
     return "Bubblesort (Demo) \u2013 " + counts;
 }
 
+// The counts as the counts line shows them: the exchanges on a line of their own.
+std::string inLines(const std::string& counts) {
+    const std::size_t comma = counts.find(", ");
+    return counts.substr(0, comma) + ",\r\n" + counts.substr(comma + 2);
+}
+
 } // namespace
 
 class SortCounts : public SortingWindow {
@@ -66,6 +73,7 @@ TEST_P(CountsAfterASort, StandInTheCaption) {
     sortRow(given.mode, given.row);
     EXPECT_EQ(form->lblInfo.caption(), "Sortieren beendet");
     EXPECT_EQ(form->caption(), withCounts(given.counts));
+    EXPECT_EQ(form->lblZaehler.caption(), inLines(given.counts));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CountsAfterASort,
@@ -132,6 +140,56 @@ TEST_F(SortCounts, GrowWithEveryStepAndChangeTheCaptionAtMostOncePerYield) {
     EXPECT_EQ(most, 1);
 }
 
+TEST_F(SortCounts, TheCountsLineShowsTheCaptionsCountsAtEveryYieldChangingAtMostOnce) {
+    start("6");
+    EXPECT_EQ(form->lblZaehler.caption(), "");
+    std::vector<std::string> captions, lines;
+    int sinceTheYield = 0, most = 0, announced = 0;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (&component == &form->lblZaehler && property == ui::Property::Caption)
+            most = std::max(most, ++sinceTheYield);
+        // A reader may read the line, but is not told of every count.
+        if (&component == &form->lblZaehler && property == ui::Property::Announcement)
+            ++announced;
+    });
+    platform.onYield([&] {
+        sinceTheYield = 0;
+        if (captions.empty() || captions.back() != form->caption()) {
+            captions.push_back(form->caption());
+            lines.push_back(form->lblZaehler.caption());
+        }
+    });
+    sortRow(Mode::Normal, {"5", "12", "3", "40", "7", "100"});
+    platform.onWrite(nullptr);
+    platform.onYield(nullptr);
+
+    // 5 12 3 40 7 100: the numbers of different lengths sort by their values.
+    EXPECT_THAT(captions, ElementsAreArray<std::string>({
+                              withCounts("1 Vergleich, 0 Vertauschungen"),
+                              withCounts("2 Vergleiche, 0 Vertauschungen"),
+                              withCounts("3 Vergleiche, 1 Vertauschung"),
+                              withCounts("4 Vergleiche, 1 Vertauschung"),
+                              withCounts("5 Vergleiche, 2 Vertauschungen"),
+                              withCounts("6 Vergleiche, 2 Vertauschungen"),
+                              withCounts("7 Vergleiche, 3 Vertauschungen"),
+                              withCounts("8 Vergleiche, 3 Vertauschungen"),
+                              withCounts("9 Vergleiche, 4 Vertauschungen"),
+                              withCounts("10 Vergleiche, 4 Vertauschungen"),
+                              withCounts("11 Vergleiche, 4 Vertauschungen"),
+                              withCounts("12 Vergleiche, 4 Vertauschungen"),
+                              withCounts("13 Vergleiche, 4 Vertauschungen"),
+                              withCounts("14 Vergleiche, 4 Vertauschungen"),
+                              withCounts("15 Vergleiche, 4 Vertauschungen"),
+                          }));
+    std::vector<std::string> expectedLines;
+    for (const std::string& caption : captions)
+        expectedLines.push_back(inLines(caption.substr(caption.find("\u2013 ") + 4)));
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(form->lblZaehler.caption(), "15 Vergleiche,\r\n4 Vertauschungen");
+}
+
 TEST_F(SortCounts, NeueDatenBringsThePlainCaptionBackAndTheNextSortCountsAfresh) {
     start("6");
     EXPECT_EQ(form->caption(), "Bubblesort (Demo)");
@@ -144,11 +202,19 @@ TEST_F(SortCounts, NeueDatenBringsThePlainCaptionBackAndTheNextSortCountsAfresh)
 
     pressNeueDaten("6");
     EXPECT_EQ(form->caption(), "Bubblesort (Demo)");
+    EXPECT_EQ(form->lblZaehler.caption(), "");
     click(form->cmdOk);
     EXPECT_EQ(form->caption(), "Bubblesort (Demo)");
     sortRow(Mode::Optimiert, ascending(6));
     EXPECT_EQ(form->caption(), withCounts("5 Vergleiche, 0 Vertauschungen"));
+    EXPECT_EQ(form->lblZaehler.caption(), "5 Vergleiche,\r\n0 Vertauschungen");
+
+    // "&Wiederholen" puts the row back as its sort began: nothing is counted yet.
+    click(form->menDatenWiederholen);
+    EXPECT_EQ(form->caption(), "Bubblesort (Demo)");
+    EXPECT_EQ(form->lblZaehler.caption(), "");
 
     click(form->menDatenNeu);
     EXPECT_EQ(form->caption(), "Bubblesort (Demo)");
+    EXPECT_EQ(form->lblZaehler.caption(), "");
 }

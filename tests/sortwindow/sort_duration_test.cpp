@@ -49,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         DurationCase{"SixDescendingSchnell", descending(60, 10, 6), false, 1845},
         // Turns of 181 steps, and waits of 160 and 800 ms: 11 and 52 ticks; 77.8 s.
         DurationCase{"SixDescendingLangsam", descending(60, 10, 6), true, 4980},
-        // Texts of two lengths compare other than their keys: 24 slides back more; 138.1 s.
-        DurationCase{"TwelveDescendingSchnell", descending(120, 10, 12), false, 8838}),
+        // Texts of two lengths: the marker follows the keys, so every pair is exchanged and
+        // none slides back, as with five-digit numbers; 126.8 s.
+        DurationCase{"TwelveDescendingSchnell", descending(120, 10, 12), false, 8118}),
     [](const auto& info) { return info.param.name; });
 
 // The times the pass asks for stay on record as asked, before the tick stretches them.

@@ -47,6 +47,7 @@ TEST_F(Pass, AComparisonInOrderStepByStep) {
             "lblVergleich.Caption=12345 ?",
             "lblVergleich.Visible=1",
             "frmZahlenreigen.Caption=Bubblesort (Demo) \u2013 1 Vergleich, 0 Vertauschungen",
+            "lblZaehler.Caption=1 Vergleich,\r\n0 Vertauschungen",
             "sleep 8",
             "lblVergleich.Top 480..870 (27 steps)",
             "sleep 8",
@@ -97,6 +98,7 @@ TEST_F(Pass, AComparisonWithAnExchangeStepByStep) {
             "lblVergleich.Caption=54321 ?",
             "lblVergleich.Visible=1",
             "frmZahlenreigen.Caption=Bubblesort (Demo) \u2013 1 Vergleich, 0 Vertauschungen",
+            "lblZaehler.Caption=1 Vergleich,\r\n0 Vertauschungen",
             "sleep 8",
             "lblVergleich.Top 480..870 (27 steps)",
             "sleep 8",
@@ -184,8 +186,8 @@ TEST_F(Pass, ReadsEveryCaptionFromTheCellsAtEachStep) {
     EXPECT_TRUE(exchanged);
 }
 
-// The first comparison is of plain texts, the other two of keys; they disagree on numerals
-// of different lengths.
+// The marker, the colours, the explanation and the exchange all follow the sort keys, so
+// numerals of different lengths and equal keys of different texts agree with the panel.
 struct ComparisonCase {
     const char* name;
     std::string left, right;
@@ -193,7 +195,6 @@ struct ComparisonCase {
     float markerLeft;        // under cell 1 (back with " !") or still under cell 2
     std::string explanation; // the panel's last two lines
     std::string leftAfter, rightAfter;
-    bool leftTurnsWhite; // cell 1 turned white; otherwise it keeps its colour
     bool exchanged;
 };
 
@@ -204,6 +205,8 @@ TEST_P(PassComparisons, MarkerColoursExplanationAndExchange) {
     setRow(*form, {given.left, given.right, "X3", "X4", "X5", "X6"});
     constexpr ui::Color untouched = 0x00123456;
     form->lblEl(1).setBackColor(untouched);
+    form->lblEl(2).setBackColor(untouched);
+    Record record(platform);
     bool exchanged = false;
     form->Durchlauf(1, exchanged);
 
@@ -214,35 +217,64 @@ TEST_P(PassComparisons, MarkerColoursExplanationAndExchange) {
               "Vergleiche " + given.left + " mit " + given.right + "\r\n" + given.explanation);
     EXPECT_EQ(form->lblEl(1).caption(), given.leftAfter);
     EXPECT_EQ(form->lblEl(2).caption(), given.rightAfter);
-    EXPECT_EQ(form->lblEl(1).backColor(), given.leftTurnsWhite ? kWeiss : untouched);
+    EXPECT_EQ(form->lblEl(1).backColor(), kWeiss);
     EXPECT_EQ(form->lblEl(2).backColor(), kHellblau);
     EXPECT_EQ(exchanged, given.exchanged);
     EXPECT_EQ(form->lblTausch.caption(), given.exchanged ? "\r\ngetauscht" : "");
     EXPECT_FLOAT_EQ(form->lblEl(1).left(), 30);
     EXPECT_NEAR(form->lblEl(2).left(), 1275, 1);
+
+    // Before the exchange nothing is coloured: the larger is light blue only once it stands
+    // on the right. Without one, the right cell is the larger as the marker returns.
+    std::vector<std::string> drawn;
+    for (const std::string& entry : record.motionsJoined())
+        for (const char* prefix :
+             {"lblVergleich.Caption=", "lblEl(1).BackColor=", "lblEl(2).BackColor=", "turn "})
+            if (entry.rfind(prefix, 0) == 0)
+                drawn.push_back(entry);
+    const std::string asked = "lblVergleich.Caption=" + given.left + " ?";
+    if (given.exchanged)
+        EXPECT_THAT(drawn,
+                    ElementsAreArray<std::string>(
+                        {asked, "turn lblEl(1)+lblEl(2) (61 steps)", "lblEl(2).BackColor=FFC0C0",
+                         "lblEl(1).BackColor=FFFFFF", "lblEl(2).BackColor=FFC0C0"}));
+    else
+        EXPECT_THAT(drawn, ElementsAreArray<std::string>(
+                               {asked, "lblVergleich.Caption=" + given.left + " !",
+                                "lblEl(1).BackColor=FFFFFF", "lblEl(2).BackColor=FFC0C0",
+                                "lblEl(2).BackColor=FFC0C0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PassComparisons,
     ::testing::Values(
-        ComparisonCase{"NineBeforeTen", "9", "10", "9 ?", 1275,
-                       "9 liegt vor 10\r\nTausch nicht notwendig", "9", "10", false, false},
-        ComparisonCase{"TenBeforeNine", "10", "9", "10 !", 30, "10 liegt hinter 9\r\nalso: Tausch!",
-                       "9", "10", true, true},
+        ComparisonCase{"NineBeforeTen", "9", "10", "9 !", 30,
+                       "9 liegt vor 10\r\nTausch nicht notwendig", "9", "10", false},
+        ComparisonCase{"TenBeforeNine", "10", "9", "10 ?", 1275,
+                       "10 liegt hinter 9\r\nalso: Tausch!", "9", "10", true},
+        ComparisonCase{"TwelveBeforeThree", "12", "3", "12 ?", 1275,
+                       "12 liegt hinter 3\r\nalso: Tausch!", "3", "12", true},
+        ComparisonCase{"LeadingZeroBeforeThree", "07", "3", "07 ?", 1275,
+                       "07 liegt hinter 3\r\nalso: Tausch!", "3", "07", true},
         ComparisonCase{"InOrder", "12345", "54321", "12345 !", 30,
-                       "12345 liegt vor 54321\r\nTausch nicht notwendig", "12345", "54321", true,
-                       false},
+                       "12345 liegt vor 54321\r\nTausch nicht notwendig", "12345", "54321", false},
         ComparisonCase{"OutOfOrder", "54321", "12345", "54321 ?", 1275,
-                       "54321 liegt hinter 12345\r\nalso: Tausch!", "12345", "54321", true, true},
+                       "54321 liegt hinter 12345\r\nalso: Tausch!", "12345", "54321", true},
         ComparisonCase{"EqualCaptions", "Wumpi", "Wumpi", "Wumpi !", 30,
-                       "Wumpi liegt vor Wumpi\r\nTausch nicht notwendig", "Wumpi", "Wumpi", true,
-                       false},
-        // Equal keys of different texts: in order as texts, and never exchanged.
-        ComparisonCase{"EqualKeys", "7", "7 ", "7 !", 30,
-                       "7 liegt vor 7 \r\nTausch nicht notwendig", "7", "7 ", true, false},
+                       "Wumpi liegt vor Wumpi\r\nTausch nicht notwendig", "Wumpi", "Wumpi", false},
+        ComparisonCase{"EqualNumbers", "3", "3", "3 !", 30,
+                       "3 liegt vor 3\r\nTausch nicht notwendig", "3", "3", false},
+        // Equal keys of different texts: in order, and never exchanged, whichever text sorts
+        // first as a text.
+        ComparisonCase{"EqualKeysLeadingZero", "07", "7", "07 !", 30,
+                       "07 liegt vor 7\r\nTausch nicht notwendig", "07", "7", false},
+        ComparisonCase{"EqualKeysLeadingZeroRight", "7", "007", "7 !", 30,
+                       "7 liegt vor 007\r\nTausch nicht notwendig", "7", "007", false},
+        ComparisonCase{"EqualKeysTrailingSpace", "7", "7 ", "7 !", 30,
+                       "7 liegt vor 7 \r\nTausch nicht notwendig", "7", "7 ", false},
         // By code point: Z (5A) comes before Ä (C4), whatever a German collation says.
         ComparisonCase{"OrdinalNotByLocale", "\u00C4rger", "Zank", "\u00C4rger ?", 1275,
-                       "\u00C4rger liegt hinter Zank\r\nalso: Tausch!", "Zank", "\u00C4rger", true,
+                       "\u00C4rger liegt hinter Zank\r\nalso: Tausch!", "Zank", "\u00C4rger",
                        true}),
     [](const auto& info) { return std::string(info.param.name); });
 

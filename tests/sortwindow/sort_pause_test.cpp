@@ -170,13 +170,14 @@ TEST_F(Pausing, DuringARotationHaltsOnceTheExchangeIsComplete) {
     runPass(1);
 
     ASSERT_TRUE(halt);
-    // The exchange is counted in the caption before the pass stands still.
-    EXPECT_THAT(aroundTheHalt(record, 4, 3),
+    // The exchange is counted in the caption and the counts line before the pass stands still.
+    EXPECT_THAT(aroundTheHalt(record, 5, 3),
                 ElementsAre("lblTausch.Caption=\r\ngetauscht", "lblEl(2).BackColor=FFC0C0",
                             "lblEl(1).BackColor=FFFFFF",
                             "frmZahlenreigen.Caption=Bubblesort (Demo) \u2013 1 Vergleich, 1 "
                             "Vertauschung",
-                            "wait for event", "wait for event", "cmdPause.Caption=&Warten",
+                            "lblZaehler.Caption=1 Vergleich,\r\n1 Vertauschung", "wait for event",
+                            "wait for event", "cmdPause.Caption=&Warten",
                             "lblEl(2).BackColor=FFC0C0"));
     EXPECT_EQ(halt->row[0], "12345");
     EXPECT_EQ(halt->row[1], "54321");

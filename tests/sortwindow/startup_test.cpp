@@ -158,6 +158,8 @@ TEST_F(StartUp, DesignLayoutOfThePanelAndTheRow) {
         {&form->lblId(1), 75, 1875, 2835, 255},
         {&form->lblSortiert, 960, 840, 630, 240},
         {&form->lblVergleich, 60, 120, 1215, 225},
+        // The counts line, in the panel's corner that holds nothing else.
+        {&form->lblZaehler, 3540, 420, 1995, 555},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.control->displayName());
@@ -174,7 +176,7 @@ TEST_F(StartUp, DesignLayoutOfThePanelAndTheRow) {
     EXPECT_EQ(panel,
               (std::vector<std::string>{"chkRekursiv", "cmdPause", "cmdSort", "cmdNeu", "cmdEnde",
                                         "Frame1", "fraEingabe", "Frame2", "cmdGrafisch", "lblId(0)",
-                                        "lblInfo", "lblTausch", "lblId(1)"}));
+                                        "lblInfo", "lblTausch", "lblZaehler", "lblId(1)"}));
 
     std::vector<std::string> focus;
     for (const ui::Control* control : form->focusOrder())
@@ -240,6 +242,7 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "  &Gr\u00F6\u00DFer",
                                                  "  &Kleiner",
                                                  "  &Normalgr\u00F6\u00DFe",
+                                                 "  Kr\u00E4ftige &Farben",
                                                  "  -",
                                                  "  &Vollbild",
                                                  "&Hilfe",
