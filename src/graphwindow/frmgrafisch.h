@@ -56,6 +56,8 @@ public:
     // The protocol, F9 as in the sorting window; this window has no menu bar.
     ui::MenuEntry menBalkenProtokollTrenner{menBalken, "menBalkenProtokollTrenner"};
     ui::MenuEntry menBalkenProtokoll{menBalken, "menBalkenProtokoll"};
+    ui::MenuEntry menBalkenVollbildTrenner{menBalken, "menBalkenVollbildTrenner"};
+    ui::MenuEntry menBalkenVollbild{menBalken, "menBalkenVollbild"};
 
     // Counted from 1, as the bars are; element 0 is never used. Wert(i) is drawn as linEL(i).
     using Werte = std::array<std::int32_t, kBalken + 1>;
@@ -98,6 +100,12 @@ public:
 
     // The colours of "Kräftige Farben", or the classic ones; also in the middle of a run.
     void FarbenZeigen(bool kraeftig);
+    // The size the sorting window gives this window, in per cent; 0 for its own. Full screen
+    // keeps it for the way back.
+    void GroesseZeigen(int prozent);
+    // The window alone on the screen, as large as it fits; Esc or F11 again brings it back.
+    void menBalkenVollbild_Click();
+    void VollbildSetzen(bool vollbild);
 
     // Each run of a variant writes a line here, and "&Protokoll" shows it.
     void ProtokollFuehren(Protokollant& protokoll) { protokoll_ = &protokoll; }
@@ -133,6 +141,7 @@ private:
     void LaufEndet();
 
     ui::Form& sortierfenster_;
+    int groesse_ = 0;
     Protokollant* protokoll_ = nullptr;
     // The set of the last run, as the bars' description said it when the run began.
     std::string laufBeschreibung_;

@@ -78,6 +78,9 @@ void frmGrafisch::layOutControls() {
     menBalkenProtokollTrenner.setCaption("-");
     menBalkenProtokoll.setCaption(tr("&Protokoll"));
     menBalkenProtokoll.setShortcut("F9");
+    menBalkenVollbildTrenner.setCaption("-");
+    menBalkenVollbild.setCaption(tr("&Vollbild"));
+    menBalkenVollbild.setShortcut("F11");
 }
 
 void frmGrafisch::wireReactions() {
@@ -97,4 +100,6 @@ void frmGrafisch::wireReactions() {
         [this] { menBalkenBeispiel_Click(Beispiel::KleinsterRechts); });
     menBalkenGroessterLinks.onClick([this] { menBalkenBeispiel_Click(Beispiel::GroessterLinks); });
     menBalkenProtokoll.onClick([this] { menBalkenProtokoll_Click(); });
+    menBalkenVollbild.onClick([this] { menBalkenVollbild_Click(); });
+    onFullScreenEscape([this] { VollbildSetzen(false); });
 }

@@ -16,6 +16,9 @@ class frmProtokoll : public ui::Form, public Protokollant {
 public:
     // The window's caption, shown as tr(kTitel).
     static constexpr const char* kTitel = catalog::marked("Protokoll");
+    // Its client area as it is made.
+    static constexpr float kInnenbreite = 12900;
+    static constexpr float kInnenhoehe = 5400;
 
     // Comes up beside `nachbar` until it is opened from another window.
     explicit frmProtokoll(const ui::Form& nachbar);
@@ -29,8 +32,8 @@ public:
     // Shows the window beside `von`, no larger than the screen; one already open comes to the
     // front.
     void Oeffnen(const ui::Form& von) override;
-    // The window as large as it is made, or as the screen has room for at the size shown: the
-    // table gives up what the screen lacks, the buttons stay below it.
+    // The window as large as it is made, or as the screen has room for at the size it is shown
+    // at: the table gives up what the screen lacks, the buttons stay below it.
     void Einpassen();
     std::size_t Zeilenzahl() const { return grdProtokoll.rows().size(); }
     // Takes back the lines at these places, counted from 0.

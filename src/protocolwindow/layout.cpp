@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kInnenbreite = 12900;
-constexpr float kInnenhoehe = 5400;
 constexpr float kRand = 60;
 // From the button row's top to the window's lower edge, and from the table to the buttons.
 constexpr float kKnopfzeileUnten = 510;
@@ -78,7 +76,7 @@ void frmProtokoll::Oeffnen(const ui::Form& von) {
 
 void frmProtokoll::Einpassen() {
     const ui::Platform& plattform = ui::platform();
-    const int prozent = plattform.viewPercent();
+    const int prozent = viewPercent();
     // In whole pixels of the screen, from the size the window is made at down.
     auto groesste = [&](float gewuenscht, float kleinste, float proPixel, auto passt) {
         float laenge = gewuenscht;

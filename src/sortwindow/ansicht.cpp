@@ -1,11 +1,13 @@
-// The menu "&Ansicht": both windows, the count prompt and the manual shown larger for a
+// The menu "&Ansicht": the windows, the count prompt and the manual shown larger for a
 // projector, in a few fixed steps, and the size remembered for the next start. Where the
-// screen is too small for the size chosen, as for a long row, the windows show the largest
-// size that fits. The windows' measures stay in twips and their motions in ticks; only the
-// screen shows them larger. The strong colours for a projector are in `farben.cpp`.
+// screen is too small for the size chosen, as for a long row, each window shows the largest
+// size that fits it; the prompt and the manual follow this window. "&Vollbild" gives this
+// window the whole screen. The windows' measures stay in twips and their motions in ticks;
+// only the screen shows them larger. The strong colours for a projector are in `farben.cpp`.
 #include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
+#include "protocolwindow/frmprotokoll.h"
 #include "ui/platform.h"
 
 #include <algorithm>
@@ -45,6 +47,18 @@ int gemerkteGroesse(const std::string& text) {
     return prozent;
 }
 
+ui::WindowMeasure MasseVon(const ui::Form& fenster) {
+    return {fenster.clientWidth(), fenster.clientHeight(), !fenster.menuBar().empty()};
+}
+
+// The largest step up to `gewaehlt` at which `fenster` fits the screen; at least the normal.
+int PassendeGroesse(const ui::WindowMeasure& fenster, int gewaehlt) {
+    int prozent = gewaehlt;
+    while (prozent > kNormalgroesse && !ui::platform().fitsOnScreen(fenster, prozent))
+        prozent = vorigeGroesse(prozent);
+    return prozent;
+}
+
 } // namespace
 
 void frmZahlenreigen::AnsichtEinrichten() {
@@ -58,17 +72,24 @@ void frmZahlenreigen::AnsichtEinrichten() {
     menAnsichtNormalgroesse.setShortcut("Ctrl+0");
     // Strong colours for a projector; the Alt letter is not the K, which "&Kleiner" has.
     menAnsichtKraeftigeFarben.setCaption(catalog::tr("Kr\u00E4ftige &Farben"));
+    menAnsichtVollbildTrenner.setCaption("-");
+    menAnsichtVollbild.setCaption(catalog::tr("&Vollbild"));
+    menAnsichtVollbild.setShortcut("F11");
 
     menAnsichtGroesser.onClick([this] { menAnsichtGroesser_Click(); });
     menAnsichtKleiner.onClick([this] { menAnsichtKleiner_Click(); });
     menAnsichtNormalgroesse.onClick([this] { menAnsichtNormalgroesse_Click(); });
     menAnsichtKraeftigeFarben.onClick([this] { menAnsichtKraeftigeFarben_Click(); });
     FarbenWiederherstellen();
+    menAnsichtVollbild.onClick([this] { menAnsichtVollbild_Click(); });
+    onFullScreenEscape([this] { VollbildSetzen(false); });
 }
 
 void frmZahlenreigen::GroesseWiederherstellen() {
     gewaehlteGroesse_ = gemerkteGroesse(ui::platform().rememberedSetting(kGroesseMerken));
-    GroesseAnpassen();
+    // The window comes up, and the count prompt asks, before the first row, which is at least
+    // the shortest: not the width the window has before it.
+    GroesseAnpassen(std::min(clientWidth(), KuerzesteReihenbreite()));
 }
 
 void frmZahlenreigen::GroesseWaehlen(int prozent) {
@@ -79,23 +100,36 @@ void frmZahlenreigen::GroesseWaehlen(int prozent) {
 }
 
 void frmZahlenreigen::GroesseAnpassen() {
+    GroesseAnpassen(clientWidth());
+}
+
+void frmZahlenreigen::GroesseAnpassen(float innenbreite) {
+    const ui::WindowMeasure masse{innenbreite, clientHeight(), !menuBar().empty()};
     // A row too wide for the chosen size on this screen, or a size kept on a larger screen.
-    int prozent = gewaehlteGroesse_;
-    while (prozent > kNormalgroesse && !PasstAufDenSchirm(prozent))
-        prozent = vorigeGroesse(prozent);
+    const int prozent = PassendeGroesse(masse, gewaehlteGroesse_);
     ui::Platform& plattform = ui::platform();
     plattform.setViewPercent(prozent);
+    // In full screen as large as the row as it stands allows.
+    if (fullScreen())
+        setViewPercent(plattform.fullScreenPercent(masse));
+    // Each other window on its own; one that fits as this one does carries no size of its own.
+    const auto eigene = [prozent](int passend) { return passend == prozent ? 0 : passend; };
+    Protokollfenster.setViewPercent(eigene(PassendeGroesse(
+        {frmProtokoll::kInnenbreite, frmProtokoll::kInnenhoehe, false}, gewaehlteGroesse_)));
+    // Where even the normal size is too large for it.
+    Protokollfenster.Einpassen();
+    // The graph window is made only when it is first opened, but it will come at this size.
+    grafikGroesse_ = eigene(PassendeGroesse(
+        {frmGrafisch::kInnenbreite, frmGrafisch::kInnenhoehe, false}, gewaehlteGroesse_));
+    if (Grafikfenster)
+        Grafikfenster->GroesseZeigen(grafikGroesse_);
     const int groesser = naechsteGroesse(prozent);
-    menAnsichtGroesser.setEnabled(groesser != 0 && PasstAufDenSchirm(groesser));
+    menAnsichtGroesser.setEnabled(groesser != 0 && plattform.fitsOnScreen(masse, groesser));
     menAnsichtKleiner.setEnabled(vorigeGroesse(prozent) != 0);
 }
 
 bool frmZahlenreigen::PasstAufDenSchirm(int prozent) const {
-    const ui::Platform& plattform = ui::platform();
-    // The graph window is made only when it is first opened, but it will come at this size.
-    return plattform.fitsOnScreen({clientWidth(), clientHeight(), !menuBar().empty()}, prozent) &&
-           plattform.fitsOnScreen({frmGrafisch::kInnenbreite, frmGrafisch::kInnenhoehe, false},
-                                  prozent);
+    return ui::platform().fitsOnScreen(MasseVon(*this), prozent);
 }
 
 // Each step also while a sort runs: the sort goes on in twips and ticks as before. A step goes
@@ -127,4 +161,24 @@ void frmZahlenreigen::GroesseGezeigt() {
     Protokollfenster.Einpassen();
     // %1$s the size in per cent.
     lblInfo.announce(catalog::tr("%1$s %%", {std::to_string(ui::platform().viewPercent())}));
+}
+
+// Also while a sort runs: it goes on in the window alone on the screen.
+void frmZahlenreigen::menAnsichtVollbild_Click() {
+    VollbildSetzen(!fullScreen());
+}
+
+void frmZahlenreigen::VollbildSetzen(bool vollbild) {
+    if (vollbild == fullScreen())
+        return;
+    // The window takes the screen before it grows, and shrinks before it gives it back, so
+    // that it never stands larger than the screen where it stood.
+    if (vollbild) {
+        setFullScreen(true);
+        setViewPercent(ui::platform().fullScreenPercent(MasseVon(*this)));
+    } else {
+        setViewPercent(0);
+        setFullScreen(false);
+    }
+    menAnsichtVollbild.setChecked(vollbild);
 }

@@ -19,6 +19,13 @@ constexpr std::int32_t kHoechstens = 12;
 
 } // namespace
 
+float frmZahlenreigen::KuerzesteReihenbreite() const {
+    // As the row sets the window's width below, for the fewest cells.
+    const float aussen =
+        static_cast<float>(kMindestens * einstellungen.SchrittX + 4 * einstellungen.AbstandX);
+    return aussen - (width() - clientWidth());
+}
+
 // New data are on their way: the selection panel shows, and nothing can be sorted until
 // "&Ok" takes the row over.
 void frmZahlenreigen::NeueDatenVorbereiten() {

@@ -98,6 +98,8 @@ public:
     ui::MenuEntry menAnsichtNormalgroesse{menAnsicht, "menAnsichtNormalgroesse"};
     // Strong colours for a projector, in both windows.
     ui::MenuEntry menAnsichtKraeftigeFarben{menAnsicht, "menAnsichtKraeftigeFarben"};
+    ui::MenuEntry menAnsichtVollbildTrenner{menAnsicht, "menAnsichtVollbildTrenner"};
+    ui::MenuEntry menAnsichtVollbild{menAnsicht, "menAnsichtVollbild"};
     ui::MenuEntry menHilfe{*this, "menHilfe"};
     ui::MenuEntry menHilfeInhalt{menHilfe, "menHilfeInhalt"};
     ui::MenuEntry menHilfeThemen{menHilfe, "menHilfeThemen"};
@@ -190,6 +192,8 @@ public:
     // "Kräftige Farben" on or off, in both windows at once, also in the middle of a sort;
     // remembered for the next start.
     void menAnsichtKraeftigeFarben_Click();
+    // The window alone on the screen, as large as it fits; Esc or F11 again brings it back.
+    void menAnsichtVollbild_Click();
 
     // The way into the graph window.
     void cmdGrafisch_Click();
@@ -208,16 +212,23 @@ private:
     void GroesseWiederherstellen();
     // The learner chose `prozent`: it is kept for the next start, and shown.
     void GroesseWaehlen(int prozent);
-    // Shows the windows at the chosen size, or at the largest below it that fits the screen
-    // with the row as it stands; then "&Größer" while the next size fits, "&Kleiner" above the
-    // normal size.
+    // Shows each window at the chosen size, or at the largest below it that fits the screen,
+    // this one with the row as it stands; then "&Größer" while this window fits at the next
+    // size, "&Kleiner" above the normal size.
     void GroesseAnpassen();
-    // Both windows, this one as it stands and the graph window, fit on the screen at `prozent`.
+    // As above, this window judged `innenbreite` wide.
+    void GroesseAnpassen(float innenbreite);
+    // The client width of the row of the fewest cells, which the window has at the least.
+    float KuerzesteReihenbreite() const;
+    // This window as it stands fits on the screen at `prozent`.
     bool PasstAufDenSchirm(int prozent) const;
+    void VollbildSetzen(bool vollbild);
     // After a step of the size: the protocol fits the screen, and the size shown is said.
     void GroesseGezeigt();
     // The size the learner chose, in per cent; the windows show it as far as the screen allows.
     int gewaehlteGroesse_ = 100;
+    // The graph window's size, also before it is made; 0 where it is this window's.
+    int grafikGroesse_ = 0;
 
     // The palette the windows show: "Kräftige Farben" or the classic one.
     const Farben& Palette() const;

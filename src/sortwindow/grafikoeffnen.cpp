@@ -9,6 +9,7 @@ void frmZahlenreigen::cmdGrafisch_Click() {
     hide();
     if (!Grafikfenster) {
         Grafikfenster = std::make_unique<frmGrafisch>(*this);
+        Grafikfenster->GroesseZeigen(grafikGroesse_);
         Grafikfenster->ProtokollFuehren(Protokollfenster);
         Grafikfenster->FarbenZeigen(kraeftigeFarben_);
     }

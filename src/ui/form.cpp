@@ -85,6 +85,30 @@ void Form::setIcon(Icon icon) {
     changed(Property::Icon);
 }
 
+int Form::viewPercent() const {
+    return ownViewPercent_ > 0 ? ownViewPercent_ : platform().viewPercent();
+}
+
+void Form::setViewPercent(int percent) {
+    percent = std::max(0, percent);
+    if (percent == ownViewPercent_)
+        return;
+    ownViewPercent_ = percent;
+    changed(Property::ViewSize);
+}
+
+void Form::setFullScreen(bool fullScreen) {
+    if (fullScreen == fullScreen_)
+        return;
+    fullScreen_ = fullScreen;
+    changed(Property::FullScreen);
+}
+
+void Form::learnerEscape() {
+    if (visible_ && fullScreen_)
+        run(fullScreenEscape_);
+}
+
 void Form::load() {
     if (loaded_)
         return;

@@ -62,6 +62,21 @@ public:
     const Icon& icon() const { return icon_; }
     void setIcon(Icon icon);
 
+    // The size this window is shown at, in per cent of its normal size. A window without a
+    // size of its own (0, as it starts) shows at the platform's.
+    int ownViewPercent() const { return ownViewPercent_; }
+    int viewPercent() const;
+    void setViewPercent(int percent);
+
+    // The window covers the whole screen, its content centred on a plain background at the
+    // size it is shown at. Left and Top keep the place it comes back to.
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool fullScreen);
+    // Esc in full screen: the window stays as it is unless the reaction acts.
+    void onFullScreenEscape(Reaction reaction) { fullScreenEscape_ = std::move(reaction); }
+    // The learner pressed Esc where nothing else of the window takes it.
+    void learnerEscape();
+
     bool visible() const { return visible_; }
     bool enabled() const { return true; }
     bool loaded() const { return loaded_; }
@@ -118,6 +133,8 @@ private:
     float clientWidth_ = 0, clientHeight_ = 0;
     bool controlBox_ = true, minButton_ = false, maxButton_ = false;
     Icon icon_;
+    int ownViewPercent_ = 0;
+    bool fullScreen_ = false;
     bool visible_ = false;
     bool loaded_ = false;
     bool loading_ = false;
@@ -125,6 +142,7 @@ private:
     Reaction load_;
     Reaction closeBox_;
     Reaction closeRequest_;
+    Reaction fullScreenEscape_;
     std::vector<MenuEntry*> menuBar_;
     std::vector<ContextMenu*> contextMenus_;
     std::vector<Control*> focusOrder_;

@@ -103,13 +103,17 @@ public:
     // The size the windows are shown at, in per cent of their normal size, for a projector:
     // the renderer makes that many more pixels of a twip, and fonts and lines grow alike. The
     // twips per pixel above stay the screen's, so the windows' code and their motions, which
-    // work in twips and ticks, are the same at every size. Every window takes a new size at
-    // once, and a window loaded later comes at it.
+    // work in twips and ticks, are the same at every size. Every window without a size of its
+    // own (Form::setViewPercent) takes a new size at once, and a window loaded later comes at
+    // it; the application's font, of menus, prompts and the manual, always does.
     int viewPercent() const { return viewPercent_; }
     void setViewPercent(int percent);
     // Whether a window of these measures, shown at `percent`, fits into the screen's area for
     // windows, with the frame the window system gives it.
     virtual bool fitsOnScreen(const WindowMeasure& window, int percent) const = 0;
+    // The largest whole per cent at which a window of these measures, its menu bar included and
+    // without a frame, fits into the whole screen: its size in full screen. At least 1.
+    virtual int fullScreenPercent(const WindowMeasure& window) const = 0;
 
     // The one setting the program keeps from one run to the next, by its key; empty when it
     // was never kept.

@@ -93,6 +93,8 @@ enum class Property {
     Columns,
     Rows,
     Announcement,
+    ViewSize,
+    FullScreen,
 };
 
 } // namespace ui

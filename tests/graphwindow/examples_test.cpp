@@ -106,7 +106,7 @@ TEST_F(BarsMenu, IsTheBarsOwnAndHoldsTheSameBarsAndThePreparedSets) {
     std::vector<std::string> expected{"Dieselben Balken noch einmal", "-"};
     for (const PreparedSet& set : kSets)
         expected.push_back(set.caption);
-    expected.insert(expected.end(), {"-", "&Protokoll"});
+    expected.insert(expected.end(), {"-", "&Protokoll", "-", "&Vollbild"});
     EXPECT_EQ(captions, expected);
     // Before any run there is no set of the last run.
     EXPECT_FALSE(g.menBalkenNochEinmal.isUsable());

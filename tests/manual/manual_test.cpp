@@ -562,8 +562,8 @@ TEST(Manual, TheCheckKnowsTheProgramsCaptionsAndNoOthers) {
           "Vergleiche \u2026 gegen \u2026", "Alle Balken noch einmal", "Start, rekursiv"})
         EXPECT_FALSE(isTextOfTheProgram(absent)) << absent;
     EXPECT_EQ(std::set<std::string>(program().keys.begin(), program().keys.end()),
-              (std::set<std::string>{"Ctrl++", "Ctrl+-", "Ctrl+0", "Ctrl+R", "F5", "F8", "F9",
-                                     "Shift+F8"}));
+              (std::set<std::string>{"Ctrl++", "Ctrl+-", "Ctrl+0", "Ctrl+R", "F11", "F5", "F8",
+                                     "F9", "Shift+F8"}));
     EXPECT_TRUE(program().hasLetter("Grafische Demo", kSortingWindow, 'g'));
     EXPECT_FALSE(program().hasLetter("Grafische Demo", kSortingWindow, 'd'));
     EXPECT_TRUE(program().hasLetter("Zur\u00FCck", kHelpWindow, 'z'));

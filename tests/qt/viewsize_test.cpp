@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -183,6 +184,67 @@ TEST_F(ViewSize, AWindowLoadedLaterComesAtTheSizeOfTheMoment) {
     EXPECT_EQ(ui::qtWidgetOf(lblText)->geometry(), QRect(15, 15, 150, 30));
     EXPECT_DOUBLE_EQ(ui::qtWidgetOf(lblText)->font().pointSizeF(), 9.75 * 1.5);
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8 * 1.5);
+}
+
+TEST_F(ViewSize, AWindowWithASizeOfItsOwnKeepsItWhileTheOthersChange) {
+    ui::Form other{"frmAndere"};
+    ui::Label lblText{other, "lblText"};
+    other.setClientSize(px(200), px(100));
+    lblText.place(px(10), px(10), px(100), px(20));
+    lblText.setFont(ui::sansSerif(9.75));
+    other.show();
+    form.setViewPercent(150);
+    platform.setViewPercent(200);
+    QApplication::processEvents();
+
+    EXPECT_EQ(ui::qtClientAreaOf(form)->size(), QSize(450, 300));
+    EXPECT_EQ(ui::qtWidgetOf(lblCell)->geometry(), QRect(15, 15, 120, 36));
+    EXPECT_DOUBLE_EQ(ui::qtMenuBarOf(form)->font().pointSizeF(), 8 * 1.5);
+    EXPECT_EQ(ui::qtClientAreaOf(other)->size(), QSize(400, 200));
+    EXPECT_DOUBLE_EQ(ui::qtWidgetOf(lblText)->font().pointSizeF(), 9.75 * 2);
+
+    form.setViewPercent(0);
+    QApplication::processEvents();
+    EXPECT_EQ(ui::qtClientAreaOf(form)->size(), QSize(600, 400)) << "the platform's size again";
+}
+
+// The offscreen screen is 800 x 800 pixels.
+TEST_F(ViewSize, InFullScreenTheContentStandsCentredOnAPlainGroundAndEscBringsItBack) {
+    form.setLeft(px(40));
+    form.setTop(px(30));
+    QApplication::processEvents();
+    int escapes = 0;
+    form.onFullScreenEscape([&] {
+        ++escapes;
+        form.setViewPercent(0);
+        form.setFullScreen(false);
+    });
+    form.setFullScreen(true);
+    form.setViewPercent(200);
+    QApplication::processEvents();
+
+    QWidget* window = ui::qtWidgetOf(form);
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 800, 800));
+    const int bar = ui::qtMenuBarOf(form)->height();
+    EXPECT_EQ(ui::qtMenuBarOf(form)->geometry(), QRect(100, (400 - bar) / 2, 600, bar));
+    EXPECT_EQ(ui::qtClientAreaOf(form)->geometry(), QRect(100, (400 - bar) / 2 + bar, 600, 400));
+    const QImage shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(795, 795), QColor(Qt::black));
+    EXPECT_FLOAT_EQ(form.left(), px(40)) << "the place it comes back to";
+
+    QTest::keyClick(ui::qtClientAreaOf(form), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(escapes, 1);
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(ui::qtClientAreaOf(form)->geometry(),
+              QRect(0, ui::qtMenuBarOf(form)->height(), 300, 200));
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+    EXPECT_FLOAT_EQ(form.left(), px(40));
+    EXPECT_FLOAT_EQ(form.top(), px(30));
+
+    QTest::keyClick(ui::qtClientAreaOf(form), Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1) << "Esc outside full screen is none of the window's";
 }
 
 TEST_F(ViewSize, ThePlatformLeavesTheApplicationsFontAsItFoundIt) {

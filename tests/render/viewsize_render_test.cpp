@@ -198,11 +198,26 @@ TEST_F(SortWindowAtViewSize, TheGraphWindowMadeLaterComesAtTheSizeOfTheMoment) {
     EXPECT_EQ(picture.pixelColor(15, row), green);
 }
 
-// The offscreen screen is 800 x 800: the graph window at 125 % would be 885 pixels wide.
-TEST_F(SortWindowAtViewSize, GroesserIsDisabledWhereTheNextSizeWouldNotFitTheScreen) {
+// The offscreen screen is 800 x 800: the sorting window at 175 % would be 875 pixels wide, the
+// graph window at 125 % 885.
+TEST_F(SortWindowAtViewSize, GroesserGoesAsFarAsTheSortingWindowFitsAndTheGraphWindowStaysSmaller) {
     startWithSixCells();
+    EXPECT_TRUE(ui::qtActionOf(form.menAnsichtGroesser)->isEnabled());
+    for (int i = 0; i < 2; ++i)
+        ui::deliverLearnerEvent([this] { form.menAnsichtGroesser.learnerClick(); });
+    QApplication::processEvents();
+    EXPECT_EQ(ui::qtClientAreaOf(form)->size(), QSize(750, 327));
     EXPECT_FALSE(form.menAnsichtGroesser.enabled());
     EXPECT_FALSE(ui::qtActionOf(form.menAnsichtGroesser)->isEnabled());
+
+    ui::deliverLearnerEvent([this] { form.cmdGrafisch.learnerClick(); });
+    QApplication::processEvents();
+    ASSERT_TRUE(form.Grafikfenster);
+    frmGrafisch& graph = *form.Grafikfenster;
+    EXPECT_EQ(ui::qtClientAreaOf(graph)->size(), QSize(708, 469));
+    EXPECT_EQ(ui::qtWidgetOf(graph.cmdOk)->geometry(), QRect(628, 420, 77, 25));
+    EXPECT_DOUBLE_EQ(ui::qtWidgetOf(graph.cmdOk)->font().pointSizeF(),
+                     ui::qtWidgetOf(form.cmdEnde)->font().pointSizeF() / 1.5);
 }
 
 TEST_F(SortWindowAtViewSize, CtrlZeroBringsTheNormalSizeBack) {

@@ -1,10 +1,12 @@
 // The menu "&Ansicht": the windows shown larger for a projector, in fixed steps, as far as the
 // screen allows, remembered for the next start; the sort and its beat the same at every size.
+#include "graphwindow/frmgrafisch.h"
 #include "record.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,7 +99,8 @@ TEST_F(Ansicht, NormalgroesseGoesBackAtOnce) {
 }
 
 // The screen's area for windows, the cells of the row, and the largest size "&Größer" reaches:
-// the graph window (708 x 449 pixels at the normal size) must fit too, though it is not open.
+// the sorting window's own (six cells: 500 x 218 pixels and a menu bar of 20 at the normal
+// size); the graph window, larger, takes its own size and does not hold it back.
 struct ScreenCase {
     const char* name;
     int width, height;
@@ -119,16 +122,111 @@ TEST_P(AnsichtOnTheScreen, GroesserStopsAtTheLastSizeThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AnsichtOnTheScreen,
-    ::testing::Values(
-        // The graph window at 250 % would be 1129 pixels high.
-        ScreenCase{"FullHdSixCells", 1920, 1080, "6", 200},
-        // Twelve cells at 200 % would make the sorting window 2002 pixels wide.
-        ScreenCase{"FullHdTwelveCells", 1920, 1080, "12", 175},
-        ScreenCase{"UltraHdTwelveCells", 3840, 2160, "12", 300},
-        // The graph window at 150 % would be 1068 pixels wide.
-        ScreenCase{"XgaSixCells", 1024, 768, "6", 125},
-        ScreenCase{"SvgaNothingLarger", 800, 600, "6", 100}),
+    ::testing::Values(ScreenCase{"FullHdSixCells", 1920, 1080, "6", 300},
+                      // Twelve cells at 200 % would make the sorting window 2002 pixels wide.
+                      ScreenCase{"FullHdTwelveCells", 1920, 1080, "12", 175},
+                      ScreenCase{"UltraHdTwelveCells", 3840, 2160, "12", 300},
+                      // At 250 % it would be 1256 pixels wide.
+                      ScreenCase{"XgaSixCells", 1024, 768, "6", 200},
+                      ScreenCase{"WxgaSixCells", 1280, 800, "6", 250},
+                      // At 175 % it would be 881 pixels wide.
+                      ScreenCase{"SvgaSixCells", 800, 600, "6", 150},
+                      // Twelve cells at 125 % would make it 1254 pixels wide.
+                      ScreenCase{"XgaTwelveCellsNothingLarger", 1024, 768, "12", 100}),
     [](const auto& info) { return info.param.name; });
+
+// A projector's screen, the size chosen in "&Ansicht" (kept by an earlier run, so that it may
+// be larger than "&Größer" would reach), and each window's outer size in pixels: client area,
+// menu bar of 20 pixels where there is one, both grown by the size, and a frame of 3 on each
+// side. At the normal size the sorting window with six cells is 7500 x 3270 twips (500 x 218
+// pixels at 15 twips per pixel), the graph window 10620 x 7035 (708 x 469), the protocol
+// window 12900 x 5400 (860 x 360). Each takes the largest size up to the chosen one that fits.
+struct Pixels {
+    int width, height;
+    bool operator==(const Pixels&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Pixels& p) {
+        return out << p.width << " x " << p.height;
+    }
+};
+
+struct WindowSizesCase {
+    const char* name;
+    int screenWidth, screenHeight;
+    const char* chosen;
+    int shown; // the sorting window's size, and the prompt's and the manual's
+    Pixels sorting, graph, protocol;
+    bool groesser;
+};
+
+class AnsichtWindowSizes : public Ansicht, public ::testing::WithParamInterface<WindowSizesCase> {
+protected:
+    Pixels shown(const ui::Form& window) const {
+        const ui::ScriptedPlatform::PixelSize size = platform.shownSize(window);
+        return {size.width, size.height};
+    }
+};
+
+TEST_P(AnsichtWindowSizes, EachWindowTakesTheLargestSizeUpToTheChosenOneThatFitsIt) {
+    const WindowSizesCase& given = GetParam();
+    platform.setScreenSize(given.screenWidth, given.screenHeight);
+    platform.keepFromAnEarlierRun(kKeptCases, given.chosen);
+    start("6");
+    click(form->cmdGrafisch);
+    ASSERT_NE(form->Grafikfenster, nullptr);
+
+    EXPECT_EQ(platform.viewPercent(), given.shown);
+    EXPECT_EQ(shown(*form), given.sorting);
+    EXPECT_EQ(shown(*form->Grafikfenster), given.graph);
+    EXPECT_EQ(shown(form->Protokollfenster), given.protocol);
+    EXPECT_EQ(form->menAnsichtGroesser.enabled(), given.groesser);
+    EXPECT_EQ(form->menAnsichtKleiner.enabled(), given.shown > 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projectors, AnsichtWindowSizes,
+    ::testing::Values(
+        WindowSizesCase{"Xga100", 1024, 768, "100", 100, {506, 244}, {714, 475}, {866, 366}, true},
+        WindowSizesCase{"Xga125", 1024, 768, "125", 125, {631, 304}, {891, 592}, {866, 366}, true},
+        WindowSizesCase{"Xga150", 1024, 768, "150", 150, {756, 363}, {891, 592}, {866, 366}, true},
+        WindowSizesCase{"Xga175", 1024, 768, "175", 175, {881, 423}, {891, 592}, {866, 366}, true},
+        WindowSizesCase{
+            "Xga200", 1024, 768, "200", 200, {1006, 482}, {891, 592}, {866, 366}, false},
+        WindowSizesCase{
+            "Xga250", 1024, 768, "250", 200, {1006, 482}, {891, 592}, {866, 366}, false},
+        WindowSizesCase{
+            "Xga300", 1024, 768, "300", 200, {1006, 482}, {891, 592}, {866, 366}, false},
+        WindowSizesCase{"Wxga100", 1280, 800, "100", 100, {506, 244}, {714, 475}, {866, 366}, true},
+        WindowSizesCase{
+            "Wxga125", 1280, 800, "125", 125, {631, 304}, {891, 592}, {1081, 456}, true},
+        WindowSizesCase{
+            "Wxga150", 1280, 800, "150", 150, {756, 363}, {1068, 710}, {1081, 456}, true},
+        WindowSizesCase{
+            "Wxga175", 1280, 800, "175", 175, {881, 423}, {1068, 710}, {1081, 456}, true},
+        WindowSizesCase{
+            "Wxga200", 1280, 800, "200", 200, {1006, 482}, {1068, 710}, {1081, 456}, true},
+        WindowSizesCase{
+            "Wxga250", 1280, 800, "250", 250, {1256, 601}, {1068, 710}, {1081, 456}, false},
+        WindowSizesCase{
+            "Wxga300", 1280, 800, "300", 250, {1256, 601}, {1068, 710}, {1081, 456}, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Ansicht, TheGraphWindowFollowsEachStepOnItsOwnAfterItIsOpen) {
+    platform.setScreenSize(1280, 800);
+    start("6");
+    click(form->cmdGrafisch);
+    ASSERT_NE(form->Grafikfenster, nullptr);
+    click(form->Grafikfenster->cmdOk);
+    std::vector<int> graph;
+    for (int i = 0; i < 5; ++i) {
+        click(form->menAnsichtGroesser);
+        graph.push_back(form->Grafikfenster->viewPercent());
+    }
+    EXPECT_EQ(platform.viewPercent(), 250);
+    EXPECT_THAT(graph, ElementsAre(125, 150, 150, 150, 150));
+    click(form->menAnsichtNormalgroesse);
+    EXPECT_EQ(form->Grafikfenster->viewPercent(), 100);
+    EXPECT_EQ(form->Protokollfenster.viewPercent(), 100);
+}
 
 TEST_F(Ansicht, ALongRowShowsAtTheLargestSizeThatFitsAndTheChosenOneComesBack) {
     platform.setScreenSize(1920, 1080);
@@ -215,8 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Kept, AnsichtAtTheStart,
                          ::testing::Values(KeptCase{"OneOfTheSizes", "150", 1920, 1080, 150},
                                            KeptCase{"TheLargest", "300", 3840, 2160, 300},
                                            // From a larger screen: as large as this one allows.
-                                           KeptCase{"TooLargeForThisScreen", "300", 1920, 1080,
-                                                    200},
+                                           KeptCase{"TooLargeForThisScreen", "300", 1280, 800, 250},
                                            KeptCase{"NoSizeOfTheMenu", "130", 1920, 1080, 100},
                                            KeptCase{"NoNumber", "gross", 1920, 1080, 100},
                                            KeptCase{"ANumberAndMore", "150%", 1920, 1080, 100},

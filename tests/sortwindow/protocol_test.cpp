@@ -178,17 +178,22 @@ TEST_F(RowProtocol, KeepsItsLinesUnshownAndF9ShowsThemBesideTheSortingWindow) {
     EXPECT_FALSE(form->Protokollfenster.topSetByCode());
 }
 
-// 1081 pixels at 125 % would leave its close box off a screen 1024 pixels wide.
+// 1081 pixels at 125 % would leave its close box off a screen 1024 pixels wide: it stays at the
+// normal size, as large as it is made. Where even that is too wide, the table gives up width.
 TEST_F(RowProtocol, OpenWhileTheSizeGrowsItStaysNoWiderThanTheScreen) {
     platform.setScreenSize(1024, 768);
     click(form->menDatenProtokoll);
     ASSERT_EQ(form->Protokollfenster.clientWidth(), 12900);
     click(form->menAnsichtGroesser);
     ASSERT_EQ(platform.viewPercent(), 125);
-    EXPECT_EQ(form->Protokollfenster.clientWidth(), 12210);
-    EXPECT_EQ(form->Protokollfenster.grdProtokoll.width(), 12090);
-    click(form->menAnsichtNormalgroesse);
+    EXPECT_EQ(form->Protokollfenster.viewPercent(), 100);
     EXPECT_EQ(form->Protokollfenster.clientWidth(), 12900);
+    EXPECT_EQ(form->Protokollfenster.grdProtokoll.width(), 12780);
+
+    platform.setScreenSize(800, 600);
+    click(form->menAnsichtNormalgroesse);
+    EXPECT_EQ(form->Protokollfenster.clientWidth(), 11910) << "794 pixels and the border";
+    EXPECT_EQ(form->Protokollfenster.grdProtokoll.width(), 11790);
 }
 
 // Not modal: it stays while the sort runs, while the graph window is shown, and its lines go on.

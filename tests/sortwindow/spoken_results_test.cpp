@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Spoken, GroesserOnAScreenThatHasNoRoomSaysTheSizeShown) {
     click(form->menAnsichtGroesser);
     ASSERT_TRUE(form->menAnsichtGroesser.enabled());
-    platform.setScreenSize(800, 600);
+    // The sorting window at 125 % is 631 pixels wide.
+    platform.setScreenSize(600, 400);
     click(form->menAnsichtGroesser);
     EXPECT_EQ(platform.viewPercent(), 100);
     EXPECT_EQ(heard, (std::vector<std::string>{"lblInfo: 125 %", "lblInfo: 100 %"}));

@@ -243,6 +243,8 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "  &Kleiner",
                                                  "  &Normalgr\u00F6\u00DFe",
                                                  "  Kr\u00E4ftige &Farben",
+                                                 "  -",
+                                                 "  &Vollbild",
                                                  "&Hilfe",
                                                  "  &Inhaltsverzeichnis",
                                                  "  Hilfe-&Themen",

@@ -20,6 +20,9 @@ private:
     double factor_ = 1;
 };
 
+// A window with a size of its own: the marks of its widgets grow by its factor, not the style's.
+void setWindowViewFactor(QWidget& window, double factor);
+
 // The application's style, when it is the program's; else null.
 QtViewSizeStyle* programsStyle();
 

@@ -3,6 +3,7 @@
 #include "ui/events.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace ui {
@@ -91,13 +92,39 @@ void ScriptedPlatform::reseedRandomFromClock() {
     random_.seed(20050101 + nextSeed_++);
 }
 
-bool ScriptedPlatform::fitsOnScreen(const WindowMeasure& window, int percent) const {
-    constexpr double kBorder = 2 * 3;
+ScriptedPlatform::PixelSize ScriptedPlatform::contentSize(const WindowMeasure& window,
+                                                          int percent) const {
     const double factor = percent / 100.0;
-    const double width = window.clientWidth * factor / twipsX_ + kBorder;
-    const double height = window.clientHeight * factor / twipsY_ +
-                          (window.menuBar ? kMenuBarPixels * factor : 0) + kBorder;
-    return width <= screenWidth_ && height <= screenHeight_;
+    const auto pixels = [](double measure) { return static_cast<int>(std::lround(measure)); };
+    return {pixels(window.clientWidth * factor / twipsX_),
+            pixels(window.clientHeight * factor / twipsY_) +
+                (window.menuBar ? pixels(kMenuBarPixels * factor) : 0)};
+}
+
+bool ScriptedPlatform::fitsOnScreen(const WindowMeasure& window, int percent) const {
+    constexpr int kBorder = 2 * Form::kBorderPixels;
+    const PixelSize content = contentSize(window, percent);
+    return content.width + kBorder <= screenWidth_ && content.height + kBorder <= screenHeight_;
+}
+
+int ScriptedPlatform::fullScreenPercent(const WindowMeasure& window) const {
+    // Far beyond any window on any screen of the tests.
+    constexpr int kLargest = 10'000;
+    for (int percent = kLargest; percent > 1; --percent) {
+        const PixelSize content = contentSize(window, percent);
+        if (content.width <= screenWidth_ && content.height <= screenHeight_)
+            return percent;
+    }
+    return 1;
+}
+
+ScriptedPlatform::PixelSize ScriptedPlatform::shownSize(const Form& form) const {
+    if (form.fullScreen())
+        return {screenWidth_, screenHeight_};
+    constexpr int kBorder = 2 * Form::kBorderPixels;
+    const PixelSize content = contentSize(
+        {form.clientWidth(), form.clientHeight(), !form.menuBar().empty()}, form.viewPercent());
+    return {content.width + kBorder, content.height + kBorder};
 }
 
 std::string ScriptedPlatform::rememberedSetting(const std::string& key) const {

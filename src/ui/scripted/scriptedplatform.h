@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/component.h"
+#include "ui/form.h"
 #include "ui/platform.h"
 #include "ui/random.h"
 #include "ui/renderer.h"
@@ -71,6 +72,13 @@ public:
         screenWidth_ = width;
         screenHeight_ = height;
     }
+    // A window's outer size in pixels as this screen shows it: at the window's own size, or in
+    // full screen the whole screen.
+    struct PixelSize {
+        int width = 0, height = 0;
+        bool operator==(const PixelSize&) const = default;
+    };
+    PixelSize shownSize(const Form& form) const;
     // A setting kept by an earlier run, there when the program starts.
     void keepFromAnEarlierRun(const std::string& key, std::string value) {
         settings_[key] = std::move(value);
@@ -152,6 +160,7 @@ public:
     }
     Renderer* renderer() override { return this; }
     bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
+    int fullScreenPercent(const WindowMeasure& window) const override;
     std::string rememberedSetting(const std::string& key) const override;
     void rememberSetting(const std::string& key, const std::string& value) override;
 
@@ -170,6 +179,8 @@ private:
         Action action;
     };
     std::unique_ptr<ComponentPeer> createPeer(Component& component) override;
+    // Client area and menu bar at `percent`, each rounded to whole pixels as a screen does.
+    PixelSize contentSize(const WindowMeasure& window, int percent) const;
     // Runs what is due at the current yield; tells whether anything ran.
     bool runDueActions();
 

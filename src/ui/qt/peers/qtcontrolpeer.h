@@ -56,7 +56,7 @@ protected:
 
 private:
     Control& control_;
-    // The renderer's: it changes when the windows are shown at another size.
+    // The window's: it changes when the window is shown at another size.
     const TwipsScale& scale_;
     QPointer<QWidget> widget_;
     FocusHook* focusHook_ = nullptr;

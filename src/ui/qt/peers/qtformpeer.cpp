@@ -6,16 +6,21 @@
 #include "ui/placement.h"
 #include "ui/qt/peers/qtcontrolpeer.h"
 #include "ui/qt/peers/qtmenubar.h"
+#include "ui/qt/peers/qtrenderer.h"
 #include "ui/qt/peers/qtsurface.h"
 #include "ui/qt/qttext.h"
+#include "ui/qt/qtviewsizestyle.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
 #include <functional>
@@ -30,8 +35,17 @@ public:
 
     std::function<void()> onCloseBox;
     std::function<void()> onMoved;
+    std::function<void()> onResized;
+    // Esc that no widget of the window took.
+    std::function<void()> onEscape;
     // Whether the window system has put the window somewhere yet.
     bool placedBySystem() const { return placedBySystem_; }
+    // In full screen a plain dark ground keeps the eye on the content, on a projector too. Only
+    // the window's own ground: its children keep their colours.
+    void setPlainGround(bool plain) {
+        plainGround_ = plain;
+        update();
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -39,6 +53,25 @@ protected:
         event->ignore();
         if (auto close = onCloseBox)
             close();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        if (!plainGround_) {
+            QWidget::paintEvent(event);
+            return;
+        }
+        QPainter(this).fillRect(rect(), Qt::black);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && onEscape) {
+            onEscape();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (auto resized = onResized)
+            resized();
     }
     void moveEvent(QMoveEvent* event) override {
         if (event->spontaneous())
@@ -50,6 +83,7 @@ protected:
 
 private:
     bool placedBySystem_ = false;
+    bool plainGround_ = false;
 };
 
 Qt::WindowFlags flagsOf(const Form& form) {
@@ -86,17 +120,25 @@ bool hasMenuBar(const Form& form) {
 
 } // namespace
 
-QtFormPeer::QtFormPeer(Form& form, const TwipsScale& scale) : form_(form), scale_(scale) {
+QtFormPeer::QtFormPeer(Form& form, const QtRenderer& renderer)
+    : form_(form), renderer_(renderer), scale_(renderer.scale()) {
+    scale_.factor = form.viewPercent() / 100.0;
     auto* window = new FormWindow(flagsOf(form));
     window_ = window;
+    setWindowViewFactor(*window, scale_.factor);
     window->setWindowTitle(toQString(form.caption()));
     window->onCloseBox = [&form] { deliverLearnerEvent([&form] { form.learnerClose(); }); };
     window->onMoved = [this] { followTheWindow(); };
+    window->onResized = [this] {
+        if (form_.fullScreen())
+            layOut();
+    };
+    window->onEscape = [&form] { deliverLearnerEvent([&form] { form.learnerEscape(); }); };
     menuBar_ = new QtMenuBar(window);
     // The bar belongs to the window, whatever the desktop does with menus.
     menuBar_->setNativeMenuBar(false);
     menuBar_->hide();
-    client_ = new Surface(window, form, scale);
+    client_ = new Surface(window, form, scale_);
     showIcon();
     layOut();
     if (form.visible())
@@ -110,6 +152,8 @@ QtFormPeer::~QtFormPeer() {
         return;
     static_cast<FormWindow*>(window_.data())->onCloseBox = nullptr;
     static_cast<FormWindow*>(window_.data())->onMoved = nullptr;
+    static_cast<FormWindow*>(window_.data())->onResized = nullptr;
+    static_cast<FormWindow*>(window_.data())->onEscape = nullptr;
     window_->hide();
     window_->deleteLater();
 }
@@ -149,7 +193,10 @@ void QtFormPeer::update(Property property) {
                 place();
                 shownOnce_ = true;
             }
-            window_->show();
+            if (form_.fullScreen())
+                showFullScreen();
+            else
+                window_->show();
             if (keepOnScreenWhenShown_) {
                 keepOnScreenWhenShown_ = false;
                 keepOnScreen();
@@ -164,6 +211,17 @@ void QtFormPeer::update(Property property) {
         break;
     case Property::FocusOrder:
         applyFocusOrder();
+        break;
+    case Property::ViewSize:
+        followViewSize();
+        break;
+    case Property::FullScreen:
+        if (!form_.visible())
+            break;
+        if (form_.fullScreen())
+            showFullScreen();
+        else
+            showNormal();
         break;
     case Property::Focus:
         showFocus();
@@ -186,9 +244,12 @@ void QtFormPeer::menuBarChanged() {
 void QtFormPeer::followViewSize() {
     if (!window_)
         return;
-    // The menu bar has the application's font, which has taken the new size already.
+    scale_.factor = form_.viewPercent() / 100.0;
+    setWindowViewFactor(*window_, scale_.factor);
     layOut();
     showChildrenAtViewSize(form_);
+    if (form_.fullScreen())
+        return;
     if (window_->isVisible())
         keepOnScreen();
     else
@@ -217,16 +278,53 @@ void QtFormPeer::layOut() {
         return;
     const int width = std::max(0, scale_.toPixelsX(form_.clientWidth()));
     const int height = std::max(0, scale_.toPixelsY(form_.clientHeight()));
-    int menuHeight = 0;
-    if (hasMenuBar(form_)) {
-        menuHeight = menuBar_->sizeHint().height();
-        menuBar_->setGeometry(0, 0, width, menuHeight);
+    // The bar of a window with a size of its own grows with the window, not the application.
+    menuBar_->setFont(renderer_.applicationFontAt(scale_.factor));
+    const int menuHeight = hasMenuBar(form_) ? menuBar_->sizeHint().height() : 0;
+    QPoint at;
+    if (form_.fullScreen()) {
+        // Until the window system has given the window the screen, the screen says its size.
+        QSize area = window_->size();
+        if (const QScreen* screen = window_->screen(); screen && !window_->isFullScreen())
+            area = screen->geometry().size();
+        at = QPoint(std::max(0, (area.width() - width) / 2),
+                    std::max(0, (area.height() - menuHeight - height) / 2));
+    } else {
+        window_->setFixedSize(width, menuHeight + height);
+    }
+    if (menuHeight > 0) {
+        menuBar_->setGeometry(at.x(), at.y(), width, menuHeight);
         menuBar_->show();
     } else {
         menuBar_->hide();
     }
-    client_->setGeometry(0, menuHeight, width, height);
-    window_->setFixedSize(width, menuHeight + height);
+    client_->setGeometry(at.x(), at.y() + menuHeight, width, height);
+}
+
+void QtFormPeer::showFullScreen() {
+    if (window_->isVisible() && !window_->isFullScreen())
+        frameOffset_ = window_->geometry().topLeft() - window_->frameGeometry().topLeft();
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    static_cast<FormWindow*>(window_.data())->setPlainGround(true);
+    window_->showFullScreen();
+    // Where no window manager gives it the screen, it takes the screen itself.
+    if (const QScreen* screen = window_->screen())
+        window_->setGeometry(screen->geometry());
+    layOut();
+    window_->activateWindow();
+}
+
+void QtFormPeer::showNormal() {
+    static_cast<FormWindow*>(window_.data())->setPlainGround(false);
+    window_->showNormal();
+    layOut();
+    // The window system gives the frame back in its own time: the client area goes where it
+    // stood inside the frame before.
+    const QPoint place(scale_.toScreenPixelsX(form_.left()), scale_.toScreenPixelsY(form_.top()));
+    frameAwaited_ = !frameOffset_.isNull();
+    window_->setGeometry(QRect(place + frameOffset_, window_->size()));
+    window_->activateWindow();
 }
 
 void QtFormPeer::place() {
@@ -275,8 +373,15 @@ void QtFormPeer::returnToThePlace() {
 }
 
 void QtFormPeer::followTheWindow() {
-    if (!window_ || !shownOnce_)
+    // In full screen the window stands where the screen is, not where it returns to.
+    if (!window_ || !shownOnce_ || form_.fullScreen())
         return;
+    // Until the frame is back, the window's place says where its client area is.
+    if (frameAwaited_) {
+        if (window_->geometry().topLeft() - window_->frameGeometry().topLeft() != frameOffset_)
+            return;
+        frameAwaited_ = false;
+    }
     // An edge that stands where the model says keeps the model's exact twips.
     const QPoint at = window_->pos();
     const float left = at.x() == scale_.toScreenPixelsX(form_.left())

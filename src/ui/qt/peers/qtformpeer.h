@@ -12,29 +12,36 @@
 namespace ui {
 
 class Form;
+class QtRenderer;
 struct Newcomer;
 
-// A window: a fixed-size top-level widget with a menu bar over its client area.
+// A window: a fixed-size top-level widget with a menu bar over its client area; in full screen
+// the two stand centred on a plain background that covers the screen.
 class QtFormPeer : public ComponentPeer, public QtContainerPeer {
 public:
-    QtFormPeer(Form& form, const TwipsScale& scale);
+    QtFormPeer(Form& form, const QtRenderer& renderer);
     ~QtFormPeer() override;
     void update(Property property) override;
 
     Surface* surface() const override;
     QWidget* window() const;
     QMenuBar* menuBar() const { return menuBar_; }
+    // The window's own: its controls are shown at its size.
+    const TwipsScale& scale() const { return scale_; }
 
     // The menu bar gained, lost, showed or hid an entry of its own.
     void menuBarChanged();
-    // The windows are shown at another size: the window, its menu bar and every control take
-    // the new one, and a window that grew beyond the screen's edge comes back inside it.
+    // The window is shown at another size: the window, its menu bar and every control take the
+    // new one, and a window that grew beyond the screen's edge comes back inside it.
     void followViewSize();
     void applyFocusOrder();
     void applyFocusOrder(const Newcomer& newcomer);
 
 private:
     void layOut();
+    void showFullScreen();
+    // Back from full screen, at the place the model keeps.
+    void showNormal();
     // Moves the window to the edges the code has set; the others stay where the window system
     // put it.
     void place();
@@ -51,8 +58,9 @@ private:
     void keepOnScreen();
 
     Form& form_;
-    // The renderer's: it changes when the windows are shown at another size.
-    const TwipsScale& scale_;
+    const QtRenderer& renderer_;
+    // The screen's twips per pixel and the factor of this window.
+    TwipsScale scale_;
     QPointer<QWidget> window_;
     QPointer<QMenuBar> menuBar_;
     QPointer<Surface> client_;
@@ -61,6 +69,9 @@ private:
     bool followedTheWindow_ = false;
     // The size changed while the window was hidden: its next showing keeps it on the screen.
     bool keepOnScreenWhenShown_ = false;
+    // Where the client area stood inside the frame before full screen.
+    QPoint frameOffset_;
+    bool frameAwaited_ = false;
 };
 
 } // namespace ui

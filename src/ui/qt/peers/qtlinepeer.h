@@ -20,7 +20,7 @@ private:
     void repaint();
 
     const Line& line_;
-    // The renderer's: it changes when the windows are shown at another size.
+    // The window's: it changes when the window is shown at another size.
     const TwipsScale& scale_;
     QRect covered_;
 };

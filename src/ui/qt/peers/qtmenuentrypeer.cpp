@@ -19,6 +19,13 @@ QtFormPeer* formPeerOf(const MenuEntry& entry) {
     return dynamic_cast<QtFormPeer*>(entry.form().peer());
 }
 
+bool inContextMenu(const MenuEntry& entry) {
+    const MenuEntry* top = &entry;
+    while (top->parentEntry())
+        top = top->parentEntry();
+    return top->kind() == Kind::ContextMenu;
+}
+
 // Where the entry goes: the sub-menu of its parent entry, or the window's menu bar.
 QWidget* placeOf(const MenuEntry& entry) {
     if (const MenuEntry* parent = entry.parentEntry()) {
@@ -122,6 +129,11 @@ void QtMenuEntryPeer::showShortcut() {
     // Qt shows the key beside the caption and answers to it only while the entry is enabled,
     // anywhere in the window, also with the menu closed.
     action_->setShortcut(QKeySequence(toQString(entry_.shortcut()), QKeySequence::PortableText));
+    // A closed context menu is no part of its window: its keys are given to the window.
+    if (entry_.shortcut().empty() || !inContextMenu(entry_))
+        return;
+    if (QtFormPeer* form = formPeerOf(entry_); form && form->window())
+        form->window()->addAction(action_);
 }
 
 void QtMenuEntryPeer::showChecked() {

@@ -85,16 +85,24 @@ void QtRenderer::setViewFactor(double factor) {
 std::unique_ptr<ComponentPeer> QtRenderer::createPeer(Component& component) {
     switch (component.kind()) {
     case Kind::Form:
-        return std::make_unique<QtFormPeer>(static_cast<Form&>(component), scale_);
+        return std::make_unique<QtFormPeer>(static_cast<Form&>(component), *this);
     case Kind::MenuEntry:
         return std::make_unique<QtMenuEntryPeer>(static_cast<MenuEntry&>(component));
     case Kind::ContextMenu:
         return std::make_unique<QtContextMenuPeer>(static_cast<ContextMenu&>(component));
     case Kind::Line:
-        return std::make_unique<QtLinePeer>(static_cast<Line&>(component), scale_);
+        return std::make_unique<QtLinePeer>(static_cast<Line&>(component), scaleOf(component));
     default:
         return createControlPeer(component);
     }
+}
+
+const TwipsScale& QtRenderer::scaleOf(const Component& component) const {
+    // A window's own peer is made before those of its controls.
+    const auto& control = static_cast<const Control&>(component);
+    if (const auto* window = dynamic_cast<const QtFormPeer*>(control.form().peer()))
+        return window->scale();
+    return scale_;
 }
 
 std::unique_ptr<ComponentPeer> QtRenderer::createControlPeer(Component& component) {
@@ -102,36 +110,36 @@ std::unique_ptr<ComponentPeer> QtRenderer::createControlPeer(Component& componen
     QtContainerPeer* container = containerPeerOf(control.parent());
     if (!container || !container->surface())
         return std::make_unique<InertPeer>();
+    const TwipsScale& scale = scaleOf(component);
 
     std::unique_ptr<QtControlPeer> peer;
     switch (component.kind()) {
     case Kind::Label:
-        peer = std::make_unique<QtLabelPeer>(static_cast<Label&>(control), *container, scale_);
+        peer = std::make_unique<QtLabelPeer>(static_cast<Label&>(control), *container, scale);
         break;
     case Kind::TextBox:
-        peer = std::make_unique<QtTextBoxPeer>(static_cast<TextBox&>(control), *container, scale_);
+        peer = std::make_unique<QtTextBoxPeer>(static_cast<TextBox&>(control), *container, scale);
         break;
     case Kind::CommandButton:
         peer = std::make_unique<QtCommandButtonPeer>(static_cast<CommandButton&>(control),
-                                                     *container, scale_);
+                                                     *container, scale);
         break;
     case Kind::OptionButton:
         peer = std::make_unique<QtOptionButtonPeer>(static_cast<OptionButton&>(control), *container,
-                                                    scale_);
+                                                    scale);
         break;
     case Kind::CheckBox:
-        peer =
-            std::make_unique<QtCheckBoxPeer>(static_cast<CheckBox&>(control), *container, scale_);
+        peer = std::make_unique<QtCheckBoxPeer>(static_cast<CheckBox&>(control), *container, scale);
         break;
     case Kind::Frame:
-        peer = std::make_unique<QtFramePeer>(static_cast<Frame&>(control), *container, scale_);
+        peer = std::make_unique<QtFramePeer>(static_cast<Frame&>(control), *container, scale);
         break;
     case Kind::PictureBox:
         peer = std::make_unique<QtPictureBoxPeer>(static_cast<PictureBox&>(control), *container,
-                                                  scale_);
+                                                  scale);
         break;
     case Kind::Table:
-        peer = std::make_unique<QtTablePeer>(static_cast<Table&>(control), *container, scale_);
+        peer = std::make_unique<QtTablePeer>(static_cast<Table&>(control), *container, scale);
         break;
     default:
         return std::make_unique<InertPeer>();

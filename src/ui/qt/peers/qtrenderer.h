@@ -18,16 +18,19 @@ public:
     ~QtRenderer() override;
     std::unique_ptr<ComponentPeer> createPeer(Component& component) override;
 
-    // Shows the windows at `factor` times their normal size: every loaded window at once, and
-    // every window loaded later, with the application's font (menus, prompts, the manual) of
-    // that size too.
+    // Shows the windows at `factor` times their normal size: every loaded window without a size
+    // of its own at once, and every such window loaded later, with the application's font
+    // (menus, prompts, the manual) of that size too.
     void setViewFactor(double factor);
+    // The screen's twips per pixel, and the factor of the windows without a size of their own.
     const TwipsScale& scale() const { return scale_; }
     // The application's font with the windows at `factor` times their normal size.
     QFont applicationFontAt(double factor) const;
 
 private:
     std::unique_ptr<ComponentPeer> createControlPeer(Component& component);
+    // The scale of the window a control or line stands in.
+    const TwipsScale& scaleOf(const Component& component) const;
 
     TwipsScale scale_;
     // The application's font at the normal size.

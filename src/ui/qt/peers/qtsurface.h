@@ -34,7 +34,7 @@ private:
     int edgeWidth() const { return scale_.widthInPixels(1); }
 
     const Container* content_;
-    // The renderer's: it changes when the windows are shown at another size.
+    // The window's: it changes when the window is shown at another size.
     const TwipsScale& scale_;
     Edge edge_ = Edge::None;
     QString caption_;

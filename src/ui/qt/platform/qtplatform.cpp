@@ -138,6 +138,26 @@ bool QtPlatform::fitsOnScreen(const WindowMeasure& window, int percent) const {
     return fitsOnTheScreen(outerSizeOf(window, at, renderer_.applicationFontAt(at.factor)));
 }
 
+int QtPlatform::fullScreenPercent(const WindowMeasure& window) const {
+    const QSize screen = wholeScreen();
+    TwipsScale at = renderer_.scale();
+    at.factor = 1;
+    const QSize normal = contentSizeOf({window.clientWidth, window.clientHeight, false}, at, {});
+    if (screen.isEmpty() || normal.isEmpty())
+        return kNormalViewPercent;
+    // The client area alone bounds the factor from above; the menu bar, whose font does not
+    // grow quite in step, is then measured from there downwards.
+    int percent = std::min(screen.width() * 100 / normal.width() + 1,
+                           screen.height() * 100 / normal.height() + 1);
+    for (; percent > 1; --percent) {
+        at.factor = percent / 100.0;
+        const QSize content = contentSizeOf(window, at, renderer_.applicationFontAt(at.factor));
+        if (content.width() <= screen.width() && content.height() <= screen.height())
+            break;
+    }
+    return percent;
+}
+
 std::string QtPlatform::rememberedSetting(const std::string& key) const {
     return settings_.read(key);
 }

@@ -43,6 +43,7 @@ public:
     void showMessage(const std::string& text, const std::string& title) override;
     Renderer* renderer() override { return &renderer_; }
     bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
+    int fullScreenPercent(const WindowMeasure& window) const override;
     std::string rememberedSetting(const std::string& key) const override;
     void rememberSetting(const std::string& key, const std::string& value) override;
 

@@ -41,12 +41,23 @@ QMargins windowFrame() {
 
 } // namespace
 
-QSize outerSizeOf(const WindowMeasure& window, const TwipsScale& scale, const QFont& font) {
-    const QMargins frame = windowFrame();
+QSize contentSizeOf(const WindowMeasure& window, const TwipsScale& scale, const QFont& font) {
     const int width = std::max(0, scale.toPixelsX(window.clientWidth));
     const int height = std::max(0, scale.toPixelsY(window.clientHeight)) +
                        (window.menuBar ? menuBarHeight(font) : 0);
-    return {width + frame.left() + frame.right(), height + frame.top() + frame.bottom()};
+    return {width, height};
+}
+
+QSize outerSizeOf(const WindowMeasure& window, const TwipsScale& scale, const QFont& font) {
+    const QMargins frame = windowFrame();
+    const QSize content = contentSizeOf(window, scale, font);
+    return {content.width() + frame.left() + frame.right(),
+            content.height() + frame.top() + frame.bottom()};
+}
+
+QSize wholeScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
 }
 
 bool fitsOnTheScreen(QSize outer) {
