@@ -53,6 +53,10 @@ ui::HelpViewerTexts helpViewer() {
         .noTopicForContext = tr("Zur Nummer %1$s gibt es in der Hilfedatei kein Thema. "
                                 "Hier sind alle Themen:",
                                 {"%1"}),
+        // %1$s the heading the program asked for.
+        .noTopicForKey = tr("Eine Überschrift „%1$s“ gibt es in der Hilfedatei "
+                            "nicht. Hier sind alle Themen:",
+                            {"%1"}),
         // %1$s the number of the help command.
         .unknownCommand =
             tr("Diesen Hilfebefehl (%1$s) kennt die Hilfe nicht. Hier sind alle Themen:", {"%1"}),

@@ -3,6 +3,7 @@
 #include "ui/platform.h"
 #include "ui/qt/access/qtaccessible.h"
 #include "ui/qt/help/qtgermanfold.h"
+#include "ui/qt/help/qthelpheadings.h"
 #include "ui/qt/help/qthelpstatusline.h"
 #include "ui/qt/help/qthelptextdocument.h"
 #include "ui/qt/qttext.h"
@@ -243,7 +244,8 @@ void QtHelpViewer::makeWindow() {
                      [this] { window_->hide(); });
 }
 
-void QtHelpViewer::show(const std::string& file, int command, std::int32_t context) {
+void QtHelpViewer::show(const std::string& file, int command, std::int32_t context,
+                        const std::string& key) {
     if (!window_)
         makeWindow();
     const QString path = toQString(file);
@@ -264,6 +266,12 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
             go(Page{*topic});
         else
             showContents(toQString(texts_.noTopicForContext).arg(context));
+    } else if (command == kHelpKey) {
+        const QString words = toQString(key).trimmed();
+        if (const auto page = pageWithHeading(words))
+            go(*page);
+        else
+            showContents(toQString(texts_.noTopicForKey).arg(words));
     } else if (command == kHelpFinder) {
         go(Page{-1});
     } else {
@@ -300,6 +308,22 @@ void QtHelpViewer::readFile(const QString& path) {
     topics_->setTopics(&document_, document_.find({}));
 }
 
+std::optional<QtHelpViewer::Page> QtHelpViewer::pageWithHeading(const QString& words) {
+    if (words.isEmpty())
+        return std::nullopt;
+    // Each topic's lines are looked at once, and only the parts of the topic found.
+    for (int topic = 0; topic < document_.topics().size(); ++topic) {
+        if (!holdsHeading(document_.markdown(topic), words))
+            continue;
+        const HelpTopicParts& parts = partsOf(topic);
+        for (int part = 0; part < parts.count(); ++part)
+            if (holdsHeading(parts.markdown(part), words))
+                return Page{topic, part, words};
+        return Page{topic, 0, words};
+    }
+    return std::nullopt;
+}
+
 void QtHelpViewer::go(Page page) {
     if (!history_.empty()) {
         if (history_[position_] == page) {
@@ -334,6 +358,16 @@ void QtHelpViewer::showPage(Page page) {
         topicList_->setCurrentIndex(topics_->index(*row));
     showPartBar(part, parts.count());
     browser_->moveCursor(QTextCursor::Start);
+    if (const auto at = page.heading.isEmpty()
+                            ? std::nullopt
+                            : headingPosition(*browser_->document(), page.heading)) {
+        // The heading at the top of the view, the caret on it: reading goes on from there.
+        browser_->moveCursor(QTextCursor::End);
+        QTextCursor cursor(browser_->document());
+        cursor.setPosition(*at);
+        browser_->setTextCursor(cursor);
+        browser_->ensureCursorVisible();
+    }
     markFirst(searchField_->text().trimmed());
 }
 

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,11 @@ public:
     QtHelpViewer& operator=(const QtHelpViewer&) = delete;
     ~QtHelpViewer();
 
-    // The command is that of the classic help viewer: a topic by its context number, or the
-    // list of topics. The file is read afresh each time.
-    void show(const std::string& file, int command, std::int32_t context);
+    // The command is that of the classic help viewer: a topic by its context number, the
+    // topic that holds the heading `key` (at that heading), or the list of topics. The file is
+    // read afresh each time.
+    void show(const std::string& file, int command, std::int32_t context,
+              const std::string& key = {});
 
     QWidget* window() const { return window_; }
     HelpBrowser* browser() const { return browser_; }
@@ -64,13 +67,16 @@ public:
 private:
     // What the browser shows: a topic, or the list of topics.
     struct Page {
-        int topic;    // -1: the list of topics
-        int part = 0; // of a long topic
+        int topic;            // -1: the list of topics
+        int part = 0;         // of a long topic
+        QString heading = {}; // the caret stands there; empty: at the beginning
         bool operator==(const Page&) const = default;
     };
 
     void makeWindow();
     void readFile(const QString& path);
+    // The first topic with a heading of these words, at the part that holds it.
+    std::optional<Page> pageWithHeading(const QString& words);
     void go(Page page);
     void showPage(Page page);
     const HelpTopicParts& partsOf(int topic);

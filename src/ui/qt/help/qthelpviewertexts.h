@@ -43,8 +43,9 @@ struct HelpViewerTexts {
     std::string fileWithoutTopics;
 
     // A help call the manual cannot answer, above the contents: no topic of the context number
-    // (%1), a command the viewer does not know (%1).
+    // (%1), no heading of the words asked for (%1), a command the viewer does not know (%1).
     std::string noTopicForContext;
+    std::string noTopicForKey;
     std::string unknownCommand;
 
     // A link that leads out of the manual, and one to a topic the manual does not have, named

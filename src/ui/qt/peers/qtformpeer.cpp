@@ -12,10 +12,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <functional>
 
@@ -91,6 +93,11 @@ QtFormPeer::QtFormPeer(Form& form, const TwipsScale& scale) : form_(form), scale
     window->setWindowTitle(toQString(form.caption()));
     window->onCloseBox = [&form] { deliverLearnerEvent([&form] { form.learnerClose(); }); };
     window->onMoved = [this] { followTheWindow(); };
+    // F1 anywhere in the window, whichever control has the keyboard.
+    auto* helpKey =
+        new QShortcut(QKeySequence(Qt::Key_F1), window, nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(helpKey, &QShortcut::activated, window,
+                     [&form] { deliverLearnerEvent([&form] { form.learnerHelpKey(); }); });
     menuBar_ = new QtMenuBar(window);
     // The bar belongs to the window, whatever the desktop does with menus.
     menuBar_->setNativeMenuBar(false);
