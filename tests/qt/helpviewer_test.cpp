@@ -582,3 +582,21 @@ TEST_F(HelpViewerTest, ClosesWhenTheProgramEnds) {
 }
 
 } // namespace
+
+TEST_F(HelpViewerTest, ReturnOnALinkKeepsTheKeyboardInTheTextAtTheTopicItLeadsTo) {
+    showHelp(writeManual(kSmallManual), ui::kHelpContext, 100);
+    QApplication::setActiveWindow(viewer.window());
+    viewer.browser()->setFocus();
+    QTest::keyClick(viewer.browser(), Qt::Key_Tab);
+    ASSERT_EQ(viewer.browser()->textCursor().selectedText(), "Zweites");
+    QTest::keyClick(viewer.browser(), Qt::Key_Return);
+
+    EXPECT_TRUE(title().endsWith("Zweites"));
+    EXPECT_EQ(QApplication::focusWidget(), viewer.browser());
+    const QTextCursor caret = viewer.browser()->textCursor();
+    EXPECT_EQ(caret.position(), 0);
+    EXPECT_FALSE(caret.hasSelection());
+    // Down reads on, from the heading to the topic's first line.
+    QTest::keyClick(viewer.browser(), Qt::Key_Down);
+    EXPECT_TRUE(viewer.browser()->textCursor().block().text().startsWith("Der Knopf Warten"));
+}

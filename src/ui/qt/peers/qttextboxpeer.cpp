@@ -1,6 +1,7 @@
 #include "ui/qt/peers/qttextboxpeer.h"
 
 #include "ui/events.h"
+#include "ui/qt/access/qtfocusfirst.h"
 #include "ui/qt/peers/qtcontainerpeer.h"
 #include "ui/qt/peers/qtfocushook.h"
 #include "ui/qt/peers/qtsurface.h"
@@ -35,6 +36,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override {
         focusCameWithClick_ = event->reason() == Qt::MouseFocusReason || buttonDown_;
         arriving_ = true;
+        // A reader hears the box's name before its selection.
+        if (event->reason() != Qt::PopupFocusReason)
+            reportFocusArriving(this);
         Focusing::focusInEvent(event);
         arriving_ = false;
         restoreSelection();
