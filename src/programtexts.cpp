@@ -26,6 +26,8 @@ ui::HelpViewerTexts helpViewer() {
         .helpTextName = tr("Hilfetext"),
         // What a screen reader says of a link in the manual's text.
         .linkSpoken = tr("Verweis"),
+        // %1$s the level of a heading of the help text, 1 for a topic's title.
+        .headingLevel = tr("\u00DCberschrift Ebene %1$s", {"%1"}),
 
         // A long topic is shown a part at a time.
         .partBefore = tr("Teil &davor"),

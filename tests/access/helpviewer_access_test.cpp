@@ -64,3 +64,55 @@ TEST_F(HelpViewerAccess, AMessageInTheTextIsSentToo) {
 }
 
 } // namespace
+
+namespace {
+
+struct Heading {
+    QString name;
+    QString level;
+    bool operator==(const Heading&) const = default;
+};
+
+void PrintTo(const Heading& heading, std::ostream* out) {
+    *out << heading.name.toStdString() << " / " << heading.level.toStdString();
+}
+
+// The heading objects among the text's children, as a reader lists them.
+std::vector<Heading> headingsOf(QAccessibleInterface* text) {
+    std::vector<Heading> found;
+    for (int i = 0; i < text->childCount(); ++i) {
+        QAccessibleInterface* child = text->child(i);
+        if (!child || child->role() != QAccessible::Heading)
+            continue;
+        EXPECT_EQ(child->parent(), text);
+        EXPECT_EQ(text->indexOfChild(child), i);
+        found.push_back({child->text(QAccessible::Name), child->text(QAccessible::Description)});
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(HelpViewerAccess, TheTopicsHeadingsAreHeadingObjectsWithTheirLevel) {
+    const QString path = folder.filePath("Ueberschriften.hlp");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Erstes {#100}\nText.\n## Die Idee\nMehr.\n### Genauer\n```\n## Code\n```\n"
+               "# Zweites {#110}\nNur Text.\n## Am Ende\n");
+    file.close();
+
+    viewer.show(path.toStdString(), ui::kHelpContext, 100);
+    QAccessibleInterface* text = of(viewer.browser());
+    EXPECT_EQ(headingsOf(text), (std::vector<Heading>{{"Erstes", "\u00DCberschrift Ebene 1"},
+                                                      {"Die Idee", "\u00DCberschrift Ebene 2"},
+                                                      {"Genauer", "\u00DCberschrift Ebene 3"}}));
+
+    // Another topic brings its own headings, and none of the one before.
+    viewer.show(path.toStdString(), ui::kHelpContext, 110);
+    EXPECT_EQ(headingsOf(text), (std::vector<Heading>{{"Zweites", "\u00DCberschrift Ebene 1"},
+                                                      {"Am Ende", "\u00DCberschrift Ebene 2"}}));
+    // The contents page has its heading too.
+    viewer.show(path.toStdString(), ui::kHelpFinder, 0);
+    EXPECT_EQ(headingsOf(text),
+              (std::vector<Heading>{{"Inhaltsverzeichnis", "\u00DCberschrift Ebene 1"}}));
+}

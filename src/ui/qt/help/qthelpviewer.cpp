@@ -2,6 +2,7 @@
 
 #include "ui/platform.h"
 #include "ui/qt/access/qtaccessible.h"
+#include "ui/qt/access/qttextheadings.h"
 #include "ui/qt/help/qtgermanfold.h"
 #include "ui/qt/help/qthelpheadings.h"
 #include "ui/qt/help/qthelpstatusline.h"
@@ -180,6 +181,7 @@ void QtHelpViewer::makeWindow() {
     auto* textSide = new QWidget(window_);
     browser_ = new HelpBrowser(textSide);
     browser_->linkSpoken = toQString(texts_.linkSpoken);
+    describeHeadingLevels(browser_, toQString(texts_.headingLevel));
     browser_->setDocument(new HelpTextDocument(browser_));
     browser_->setAccessibleName(toQString(texts_.helpTextName));
     browser_->setOpenLinks(false);

@@ -24,6 +24,8 @@ struct HelpViewerTexts {
     std::string helpTextName;
     // Said after a link's text when Tab selects the link.
     std::string linkSpoken;
+    // A heading of the text says its level so ("%1").
+    std::string headingLevel;
 
     // A long topic shown a part at a time: the buttons to the part before and after, and the
     // line that says which part is shown (%1 of %2).
