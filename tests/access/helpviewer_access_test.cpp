@@ -7,8 +7,13 @@
 #include "ui/qt/help/qthelpviewer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -115,4 +120,34 @@ TEST_F(HelpViewerAccess, TheTopicsHeadingsAreHeadingObjectsWithTheirLevel) {
     viewer.show(path.toStdString(), ui::kHelpFinder, 0);
     EXPECT_EQ(headingsOf(text),
               (std::vector<Heading>{{"Inhaltsverzeichnis", "\u00DCberschrift Ebene 1"}}));
+}
+
+// A link followed by Return: the reader stays in the text, at the topic it leads to, and the
+// list marks the topic without taking the reader there; on Tab into the list it is the current
+// item.
+TEST_F(HelpViewerAccess, ALinkFollowedByReturnLeavesTheReaderInTheText) {
+    const QString path = folder.filePath("Verweise.hlp");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Erstes {#100}\nSiehe [Zweites](#110).\n# Zweites {#110}\nDort.\n");
+    file.close();
+    viewer.show(path.toStdString(), ui::kHelpContext, 100);
+    QApplication::setActiveWindow(viewer.window());
+    viewer.browser()->setFocus();
+    QTest::keyClick(viewer.browser(), Qt::Key_Tab);
+    ASSERT_EQ(viewer.browser()->textCursor().selectedText(), "Zweites");
+
+    zrtest::Ear ear;
+    QTest::keyClick(viewer.browser(), Qt::Key_Return);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(viewer.window()->windowTitle().endsWith("Zweites"));
+    EXPECT_EQ(QApplication::focusWidget(), viewer.browser());
+    EXPECT_TRUE(ear.of(viewer.topicList(), QAccessible::Focus).empty());
+    const QModelIndexList selected = viewer.topicList()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().data().toString(), "Zweites");
+
+    viewer.topicList()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(viewer.topicList()->currentIndex().data().toString(), "Zweites");
 }

@@ -63,6 +63,8 @@ TEST_P(ValueBoxFocus, TheReaderHearsOfTheFocusBeforeTheSelectionAndTheCaret) {
     zrtest::Ear ear;
     QTest::keyClick(window()->windowHandle(), Qt::Key_Tab, move.modifiers);
     ASSERT_EQ(QApplication::focusWidget(), box(move.to));
+    // The selection follows once Qt has told of the focus.
+    QApplication::processEvents();
 
     std::vector<QAccessible::Event> events;
     for (const zrtest::Ear::Heard& heard : ear.heard)
@@ -70,6 +72,8 @@ TEST_P(ValueBoxFocus, TheReaderHearsOfTheFocusBeforeTheSelectionAndTheCaret) {
             events.push_back(heard.type);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), QAccessible::Focus);
+    // Once: a reader takes a second focus of the same box for the first and passes over both.
+    EXPECT_EQ(std::count(events.begin(), events.end(), QAccessible::Focus), 1);
     EXPECT_NE(std::find(events.begin(), events.end(), QAccessible::TextSelectionChanged),
               events.end())
         << "the box selects its text as the focus arrives";

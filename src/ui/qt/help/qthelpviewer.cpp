@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QSplitter>
@@ -238,6 +239,10 @@ void QtHelpViewer::makeWindow() {
                      [this](const QModelIndex& index) { openFromList(index); });
     QObject::connect(topicList_, &QListView::activated, window_,
                      [this](const QModelIndex& index) { openFromList(index); });
+    QObject::connect(qApp, &QApplication::focusChanged, window_, [this](QWidget*, QWidget* now) {
+        if (now && now == topicList_)
+            listTakesTheKeyboard();
+    });
     // As of any help window: Esc puts it away, the program goes on.
     auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
     QObject::connect(closeKey, &QShortcut::activated, window_, [this] { putAway(); });
@@ -285,8 +290,11 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // The list of topics opens for a search; a topic for reading, from the caret on.
     if (command == kHelpFinder)
         searchField_->setFocus();
+    else
+        browser_->setFocus();
 }
 
 // Without a window manager nobody hands the keyboard back: the window the manual was opened
@@ -357,7 +365,7 @@ void QtHelpViewer::showPage(Page page) {
     window_->setWindowTitle(toQString(texts_.title) + QStringLiteral(": ") +
                             shortTitle(topic.title));
     if (const auto row = topics_->rowOf(page.topic))
-        topicList_->setCurrentIndex(topics_->index(*row));
+        markInList(topics_->index(*row));
     showPartBar(part, parts.count());
     browser_->moveCursor(QTextCursor::Start);
     if (const auto at = page.heading.isEmpty()
@@ -371,6 +379,23 @@ void QtHelpViewer::showPage(Page page) {
         browser_->ensureCursorVisible();
     }
     markFirst(searchField_->text().trimmed());
+}
+
+// The list's current item is where a screen reader's focus is: Qt tells a reader of a new
+// current item as of a focus, wherever the keyboard is. Away from the list the topic shown is
+// only selected there, and becomes the current item when the keyboard comes to the list; a
+// link followed in the text leaves the reader in the text.
+void QtHelpViewer::markInList(const QModelIndex& index) {
+    if (topicList_->hasFocus())
+        topicList_->setCurrentIndex(index);
+    else
+        topicList_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void QtHelpViewer::listTakesTheKeyboard() {
+    const QModelIndexList selected = topicList_->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty() && topicList_->currentIndex() != selected.front())
+        topicList_->setCurrentIndex(selected.front());
 }
 
 const HelpTopicParts& QtHelpViewer::partsOf(int topic) {

@@ -90,6 +90,8 @@ private:
     void search(const QString& word);
     void putAway();
     void openFromList(const QModelIndex& index);
+    void markInList(const QModelIndex& index);
+    void listTakesTheKeyboard();
     void markFirst(const QString& word);
     void stepBack();
     void stepForward();
