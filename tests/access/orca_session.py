@@ -4,10 +4,10 @@ Orca said in speech-dispatcher's log (the texts Orca hands to speech).
 
 orca_session.py PID SPEECH_LOG: in the count prompt moves by words to its end and back, then
 answers 6; goes round the sorting window with Tab; steps through the first pass with F8;
-lets the sort go on at "schnell" and presses Alt+W ten times in it; waits for its end and
-has the reader press "Ende". Fails on a control whose name was not said on Tab, an explanation of the
-stepped pass not said, a sort whose end was not said, an Alt+W that did not pause or gave the
-keyboard to the menu bar, and a program that stopped answering.
+lets the sort go on at "schnell" and presses Alt+W ten times in it; waits for its end; types
+new data and goes through the value boxes with Tab and Shift+Tab; has the reader press "Ende". Fails on a control whose name was not said on Tab, an explanation of the stepped pass not
+said, a sort whose end was not said, an Alt+W that did not pause or gave the keyboard to the
+menu bar, a value box not named on Tab or Shift+Tab, and a program that stopped answering.
 """
 
 import html
@@ -250,6 +250,27 @@ def main():
         print("at schnell: %d explanations said in %.1f s" %
               (len(explanations), explanations[-1][0] - explanations[0][0]))
     print_heard()
+
+    # The value boxes: new data typed in, and each box named on Tab and Shift+Tab.
+    key("n", hold="alt")
+    wait_until('prompt "%s"' % PROMPT, lambda: window(app, PROMPT))
+    time.sleep(1)
+    key("ctrl+a")
+    key("6", "Return")
+    wait_until('window "%s" again' % SORTING_WINDOW, lambda: window(app, SORTING_WINDOW))
+    sorting = window(app, SORTING_WINDOW)
+    time.sleep(1)
+    eingabe = find(sorting, "radio button", "Eingabe")
+    eingabe.queryAction().doAction(0)
+    wait_until("the value boxes", lambda: find(sorting, "text", "Wert 2"))
+    find(sorting, "text", "Wert 2").queryComponent().grabFocus()
+    time.sleep(1)
+    for keys, box in ((("Tab",), "Wert 3"), (("Tab",), "Wert 4"), (("shift+Tab",), "Wert 3")):
+        mark = len(heard())
+        key(*keys)
+        wait_until('"%s" said on %s' % (box, keys[0]),
+                   lambda: any(line.startswith(box) for line in said_since(mark)), 10)
+    print("value boxes named on Tab and Shift+Tab")
 
     # Ended through the reader, once every key has come back from it: Qt keeps a copy of each
     # key it hands to the reader until the reader answers, and one still out when the program
