@@ -15,9 +15,13 @@ const char* const kLevelPattern = "zrHeadingLevelPattern";
 
 class HeadingAccessible : public QAccessibleInterface {
 public:
-    HeadingAccessible(QAccessibleInterface* text, QTextEdit* edit, const QTextBlock& block)
+    HeadingAccessible(QAccessibleInterface* text, QTextEdit* edit, const QTextBlock& block,
+                      int index)
         : text_(text), edit_(edit), position_(block.position()), words_(block.text().trimmed()),
-          level_(block.blockFormat().headingLevel()) {}
+          level_(block.blockFormat().headingLevel()), index_(index) {}
+
+    // Its place among the headings.
+    int index() const { return index_; }
 
     bool isValid() const override { return !edit_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -62,6 +66,7 @@ private:
     int position_;
     QString words_;
     int level_;
+    int index_;
 };
 
 } // namespace
@@ -103,7 +108,7 @@ void TextHeadings::refresh() const {
     for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
         if (block.blockFormat().headingLevel() > 0)
             ids_.push_back(QAccessible::registerAccessibleInterface(
-                new HeadingAccessible(text_, edit_, block)));
+                new HeadingAccessible(text_, edit_, block, static_cast<int>(ids_.size()))));
 }
 
 int TextHeadings::count() const {
@@ -120,10 +125,12 @@ QAccessibleInterface* TextHeadings::at(int index) const {
 
 int TextHeadings::indexOf(const QAccessibleInterface* child) const {
     refresh();
-    for (std::size_t i = 0; i < ids_.size(); ++i)
-        if (QAccessible::accessibleInterface(ids_[i]) == child)
-            return static_cast<int>(i);
-    return -1;
+    // A reader asks this of every child it meets: found by the heading's own place.
+    const auto* heading = dynamic_cast<const HeadingAccessible*>(child);
+    if (!heading || heading->index() >= static_cast<int>(ids_.size()) ||
+        QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(heading->index())]) != child)
+        return -1;
+    return heading->index();
 }
 
 } // namespace ui
