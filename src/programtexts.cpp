@@ -28,6 +28,8 @@ ui::HelpViewerTexts helpViewer() {
         .linkSpoken = tr("Verweis"),
         // %1$s the level of a heading of the help text, 1 for a topic's title.
         .headingLevel = tr("\u00DCberschrift Ebene %1$s", {"%1"}),
+        // Said when H or Shift+H finds no heading further on or further back.
+        .noMoreHeadings = tr("Keine weitere \u00DCberschrift."),
 
         // A long topic is shown a part at a time.
         .partBefore = tr("Teil &davor"),

@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace {
@@ -150,4 +151,42 @@ TEST_F(HelpViewerAccess, ALinkFollowedByReturnLeavesTheReaderInTheText) {
 
     viewer.topicList()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(viewer.topicList()->currentIndex().data().toString(), "Zweites");
+}
+
+// H and Shift+H in the text go from heading to heading, as a reader does in a document, and
+// say each heading's words and level.
+TEST_F(HelpViewerAccess, HAndShiftHGoFromHeadingToHeadingAndSayItsLevel) {
+    const QString path = folder.filePath("Ueberschriften.hlp");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Erstes {#100}\nText.\n## Die Idee\nMehr.\n### Genauer\nEnde.\n");
+    file.close();
+    viewer.show(path.toStdString(), ui::kHelpContext, 100);
+    QApplication::setActiveWindow(viewer.window());
+    viewer.browser()->setFocus();
+    std::vector<QString> said;
+    zrtest::Ear ear{[&said](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ObjectShow && event->accessibleInterface() &&
+            event->accessibleInterface()->role() == QAccessible::Notification)
+            said.push_back(event->accessibleInterface()->text(QAccessible::Name));
+    }};
+
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        const char* line;
+        const char* spoken;
+    } presses[] = {
+        {Qt::NoModifier, "Die Idee", "Die Idee, \u00DCberschrift Ebene 2"},
+        {Qt::NoModifier, "Genauer", "Genauer, \u00DCberschrift Ebene 3"},
+        {Qt::NoModifier, "Genauer", "Keine weitere \u00DCberschrift."},
+        {Qt::ShiftModifier, "Die Idee", "Die Idee, \u00DCberschrift Ebene 2"},
+        {Qt::ShiftModifier, "Erstes", "Erstes, \u00DCberschrift Ebene 1"},
+    };
+    for (const auto& press : presses) {
+        said.clear();
+        QTest::keyClick(viewer.browser(), Qt::Key_H, press.modifiers);
+        EXPECT_EQ(viewer.browser()->textCursor().block().text(), QString::fromUtf8(press.line));
+        EXPECT_EQ(viewer.browser()->textCursor().positionInBlock(), 0);
+        EXPECT_EQ(said, std::vector<QString>{QString::fromUtf8(press.spoken)});
+    }
 }

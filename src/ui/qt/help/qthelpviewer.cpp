@@ -14,9 +14,11 @@
 #include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -135,6 +137,31 @@ bool HelpBrowser::focusNextPrevChild(bool next) {
     return true;
 }
 
+void HelpBrowser::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers others =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (event->key() == Qt::Key_H && others == Qt::NoModifier) {
+        goToHeading(!event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+void HelpBrowser::goToHeading(bool forward) {
+    const QTextBlock here = textCursor().block();
+    QTextBlock block = forward ? here.next() : here.previous();
+    while (block.isValid() && block.blockFormat().headingLevel() == 0)
+        block = forward ? block.next() : block.previous();
+    if (!block.isValid()) {
+        announce(this, noMoreHeadings);
+        return;
+    }
+    setTextCursor(QTextCursor(block));
+    ensureCursorVisible();
+    announce(this, block.text().trimmed() + QStringLiteral(", ") +
+                       headingSpoken.arg(block.blockFormat().headingLevel()));
+}
+
 QtHelpViewer::~QtHelpViewer() {
     delete window_;
 }
@@ -183,6 +210,8 @@ void QtHelpViewer::makeWindow() {
     browser_ = new HelpBrowser(textSide);
     browser_->linkSpoken = toQString(texts_.linkSpoken);
     describeHeadingLevels(browser_, toQString(texts_.headingLevel));
+    browser_->headingSpoken = toQString(texts_.headingLevel);
+    browser_->noMoreHeadings = toQString(texts_.noMoreHeadings);
     browser_->setDocument(new HelpTextDocument(browser_));
     browser_->setAccessibleName(toQString(texts_.helpTextName));
     browser_->setOpenLinks(false);

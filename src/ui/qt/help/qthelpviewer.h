@@ -26,11 +26,20 @@ public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int type, const QUrl& name) override;
 
-    // What a screen reader hears after a link's text when Tab selects the link.
+    // What a screen reader hears after a link's text when Tab selects the link, after a
+    // heading's words when H finds it ("%1" its level), and when H finds no heading.
     QString linkSpoken;
+    QString headingSpoken;
+    QString noMoreHeadings;
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // H and Shift+H, as a screen reader goes from heading to heading in a document: the caret
+    // to the next heading of the text shown, or the one before, and its words and level said.
+    void goToHeading(bool forward);
 };
 
 // One window for the manual, made on the first call and reused: a topic, or the list of all

@@ -24,8 +24,9 @@ struct HelpViewerTexts {
     std::string helpTextName;
     // Said after a link's text when Tab selects the link.
     std::string linkSpoken;
-    // A heading of the text says its level so ("%1").
+    // A heading of the text says its level so ("%1"); H and Shift+H found none further.
     std::string headingLevel;
+    std::string noMoreHeadings;
 
     // A long topic shown a part at a time: the buttons to the part before and after, and the
     // line that says which part is shown (%1 of %2).
