@@ -155,6 +155,18 @@ void measureHelpViewer(Report& report) {
         std::exit(1);
     }
 
+    // F1 of a window opens at a heading: the last topic's, found through all the others.
+    const QString lastHeading = QStringLiteral("T%1").arg(kTopics - 1);
+    clock.restart();
+    viewer.show(path.toStdString(), ui::kHelpKey, 0, lastHeading.toStdString());
+    QApplication::processEvents();
+    viewer.window()->repaint();
+    const double headingMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!viewer.window()->windowTitle().endsWith(lastHeading)) {
+        std::fprintf(stderr, "bench: the viewer did not open the topic of the last heading\n");
+        std::exit(1);
+    }
+
     report.line("");
     report.line(format("Help viewer, the largest help file: %d topics in %.2f MB", kTopics,
                        static_cast<double>(manual.size()) / (1024.0 * 1024.0)));
@@ -164,6 +176,8 @@ void measureHelpViewer(Report& report) {
                        contentsMs, found, searchMs, manualMb));
     report.figure("help_contents_ms", contentsMs, 0);
     report.figure("help_search_ms", searchMs, 0);
+    report.line(format("the last topic opened by its heading: %.0f ms", headingMs));
+    report.figure("help_heading_ms", headingMs, 0);
     report.figure("help_rss_mb", manualMb, 1);
     measureLongTopics(viewer, path, report);
     viewer.window()->hide();

@@ -26,6 +26,10 @@ ui::HelpViewerTexts helpViewer() {
         .helpTextName = tr("Hilfetext"),
         // What a screen reader says of a link in the manual's text.
         .linkSpoken = tr("Verweis"),
+        // %1$s the level of a heading of the help text, 1 for a topic's title.
+        .headingLevel = tr("\u00DCberschrift Ebene %1$s", {"%1"}),
+        // Said when H or Shift+H finds no heading further on or further back.
+        .noMoreHeadings = tr("Keine weitere \u00DCberschrift."),
 
         // A long topic is shown a part at a time.
         .partBefore = tr("Teil &davor"),
@@ -53,6 +57,10 @@ ui::HelpViewerTexts helpViewer() {
         .noTopicForContext = tr("Zur Nummer %1$s gibt es in der Hilfedatei kein Thema. "
                                 "Hier sind alle Themen:",
                                 {"%1"}),
+        // %1$s the heading the program asked for.
+        .noTopicForKey = tr("Eine Überschrift „%1$s“ gibt es in der Hilfedatei "
+                            "nicht. Hier sind alle Themen:",
+                            {"%1"}),
         // %1$s the number of the help command.
         .unknownCommand =
             tr("Diesen Hilfebefehl (%1$s) kennt die Hilfe nicht. Hier sind alle Themen:", {"%1"}),

@@ -3,6 +3,7 @@
 #include "catalog/catalog.h"
 #include "protocolwindow/protokollant.h"
 #include "ui/commandbutton.h"
+#include "ui/commondialog.h"
 #include "ui/contextmenu.h"
 #include "ui/controlarray.h"
 #include "ui/form.h"
@@ -43,6 +44,7 @@ public:
     ui::CommandButton cmdOk{*this, "cmdOk"};
     // The counts of the run, as the caption shows them, large enough for a class to read.
     ui::Label lblZaehler{*this, "lblZaehler"};
+    ui::CommonDialog cdlHilfe;
 
     // The bars' own menu: the set of the last run once more, and the prepared sets.
     ui::ContextMenu menBalken{picAnzeige, "menBalken"};
@@ -78,6 +80,8 @@ public:
     void cmdAlteWerte_Click();
     void cmdOk_Click();
     void Form_QueryUnload();
+    // F1: the manual at the heading of this window.
+    void Form_Hilfetaste();
     void TauschLinien(std::int32_t a, std::int32_t b);
 
     // The sort variants.

@@ -86,6 +86,7 @@ void frmGrafisch::layOutControls() {
 void frmGrafisch::wireReactions() {
     onLoad([this] { Form_Load(); });
     onCloseRequest([this] { Form_QueryUnload(); });
+    onHelpKey([this] { Form_Hilfetaste(); });
     cmdNeu.onClick([this] { cmdNeu_Click(); });
     cmdAlteWerte.onClick([this] { cmdAlteWerte_Click(); });
     cmdOk.onClick([this] { cmdOk_Click(); });

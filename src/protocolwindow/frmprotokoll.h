@@ -3,6 +3,7 @@
 #include "catalog/catalog.h"
 #include "protokollant.h"
 #include "ui/commandbutton.h"
+#include "ui/commondialog.h"
 #include "ui/form.h"
 #include "ui/table.h"
 
@@ -27,6 +28,7 @@ public:
     ui::CommandButton cmdKopieren{*this, "cmdKopieren"};
     ui::CommandButton cmdSpeichern{*this, "cmdSpeichern"};
     ui::CommandButton cmdDrucken{*this, "cmdDrucken"};
+    ui::CommonDialog cdlHilfe;
 
     void Eintragen(Protokollzeile zeile) override;
     // Shows the window beside `von`, no larger than the screen; one already open comes to the
@@ -42,6 +44,8 @@ public:
     void cmdKopieren_Click();
     void cmdSpeichern_Click();
     void cmdDrucken_Click();
+    // F1: the manual at the heading of the protocol.
+    void Form_Hilfetaste();
 
 private:
     void layOutControls();

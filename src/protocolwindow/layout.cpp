@@ -59,6 +59,7 @@ void frmProtokoll::layOutControls() {
 void frmProtokoll::wireReactions() {
     // Closing puts the protocol away; it keeps its lines for the next showing.
     onCloseBox([this] { hide(); });
+    onHelpKey([this] { Form_Hilfetaste(); });
     cmdKopieren.onClick([this] { cmdKopieren_Click(); });
     cmdSpeichern.onClick([this] { cmdSpeichern_Click(); });
     cmdDrucken.onClick([this] { cmdDrucken_Click(); });

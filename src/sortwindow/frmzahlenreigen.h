@@ -178,6 +178,8 @@ public:
     void menHilfeBubblesort_Click();
     void menHilfeThemenProgramm_Click();
     void menHilfeUeber_Click();
+    // F1: the topic of this window.
+    void Form_Hilfetaste();
 
     // The end, and the entries that press a button.
     void cmdEnde_Click();

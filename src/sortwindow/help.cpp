@@ -1,5 +1,5 @@
 // The help menu: each entry opens the manual beside the program at its own topic, or at the
-// list of all topics.
+// list of all topics; F1 opens the topic of the window.
 #include "frmzahlenreigen.h"
 #include "ui/platform.h"
 
@@ -30,6 +30,11 @@ void frmZahlenreigen::menHilfeThemenProgramm_Click() {
     cdlHilfe.setHelpCommand(ui::kHelpContext);
     cdlHilfe.setHelpContext(kDasProgramm);
     cdlHilfe.showHelp();
+}
+
+// The program's topic begins with this window.
+void frmZahlenreigen::Form_Hilfetaste() {
+    menHilfeThemenProgramm_Click();
 }
 
 void frmZahlenreigen::menHilfeUeber_Click() {

@@ -200,6 +200,7 @@ void frmZahlenreigen::wireReactions() {
     // Closing the window ends the program, as "&Ende" does: nothing may go on working on a
     // closed window, nor may the program live on with only the hidden graph window.
     onCloseBox([] { ui::platform().endProgram(); });
+    onHelpKey([this] { Form_Hilfetaste(); });
 
     optkurz.onClick([this] { optkurz_Click(); });
     optlangsam.onClick([this] { optlangsam_Click(); });

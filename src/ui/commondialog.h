@@ -17,12 +17,16 @@ public:
     void setHelpCommand(int command) { helpCommand_ = command; }
     std::int32_t helpContext() const { return helpContext_; }
     void setHelpContext(std::int32_t context) { helpContext_ = context; }
-    void showHelp() const { platform().showHelp(helpFile_, helpCommand_, helpContext_); }
+    // The heading kHelpKey looks for.
+    const std::string& helpKey() const { return helpKey_; }
+    void setHelpKey(std::string key) { helpKey_ = std::move(key); }
+    void showHelp() const { platform().showHelp(helpFile_, helpCommand_, helpContext_, helpKey_); }
 
 private:
     std::string helpFile_;
     int helpCommand_ = 0;
     std::int32_t helpContext_ = 0;
+    std::string helpKey_;
 };
 
 } // namespace ui

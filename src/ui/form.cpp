@@ -2,10 +2,12 @@
 
 #include "contextmenu.h"
 #include "menuentry.h"
+#include "optionbutton.h"
 #include "platform.h"
 #include "renderer.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ui {
 
@@ -224,19 +226,59 @@ void Form::learnerFocus(Control& control) {
 }
 
 void Form::learnerTab() {
+    tabBy(1);
+}
+
+void Form::learnerBackTab() {
+    tabBy(-1);
+}
+
+void Form::tabBy(int step) {
     if (focusOrder_.empty())
         return;
+    const auto count = static_cast<std::ptrdiff_t>(focusOrder_.size());
     auto at = std::find(focusOrder_.begin(), focusOrder_.end(), active_);
-    std::size_t start = at == focusOrder_.end()
-                            ? focusOrder_.size() - 1
-                            : static_cast<std::size_t>(at - focusOrder_.begin());
-    for (std::size_t step = 1; step <= focusOrder_.size(); ++step) {
-        Control* next = focusOrder_[(start + step) % focusOrder_.size()];
+    // From no control, Tab begins at the first and Shift+Tab at the last.
+    std::ptrdiff_t start =
+        at == focusOrder_.end() ? (step > 0 ? count - 1 : 0) : at - focusOrder_.begin();
+    for (std::ptrdiff_t taken = 1; taken <= count; ++taken) {
+        Control* next =
+            focusOrder_[static_cast<std::size_t>(((start + step * taken) % count + count) % count)];
         if (next->canTakeFocus() && next->isTabStop() && next->isUsable()) {
             learnerFocus(*next);
             return;
         }
     }
+}
+
+void Form::learnerKey(const KeyPress& press) {
+    if (!visible_ || !active_ || !reachesTheWindows(press, platform().screenReaderActive()))
+        return;
+    int step = 0;
+    switch (press.key) {
+    case Key::Left:
+        step = -1;
+        break;
+    case Key::Up:
+        // An option group walks back with Up; a button goes on, as with Down.
+        step = active_->kind() == Kind::OptionButton ? -1 : 1;
+        break;
+    case Key::Right:
+    case Key::Down:
+        step = 1;
+        break;
+    default:
+        return;
+    }
+    if (auto* option = dynamic_cast<OptionButton*>(active_))
+        option->learnerArrow(step);
+    else if (active_->kind() == Kind::CommandButton || active_->kind() == Kind::CheckBox)
+        tabBy(step);
+}
+
+void Form::learnerHelpKey() {
+    if (visible_)
+        run(helpKey_);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "icon.h"
+#include "keys.h"
 #include "reaction.h"
 
 #include <vector>
@@ -108,6 +109,17 @@ public:
     Control* activeControl() const { return active_; }
     void learnerFocus(Control& control);
     void learnerTab();
+    void learnerBackTab();
+    // A key pressed in the shown window, beside the ones its controls and menus take for
+    // themselves: an arrow key walks an option group, and from a button or check box Left goes
+    // to the control before it in the focus order and the other arrows to the one after, as on
+    // the desktop. A key that does not reach the windows (reachesTheWindows) does nothing.
+    void learnerKey(const KeyPress& press);
+
+    // F1 anywhere in the shown window: the window opens its own topic of the manual.
+    void onHelpKey(Reaction reaction) { helpKey_ = std::move(reaction); }
+    bool hasHelpKey() const { return static_cast<bool>(helpKey_); }
+    void learnerHelpKey();
 
     // Gives a component made at run time its visible side, once the window is loaded.
     void realize(Component& component);
@@ -125,6 +137,7 @@ private:
     void realizeMenus(const std::vector<MenuEntry*>& entries);
     float borderTwipsX() const;
     void giveFirstFocus();
+    void tabBy(int step);
 
     std::string caption_;
     float left_ = 0, top_ = 0;
@@ -143,6 +156,7 @@ private:
     Reaction closeBox_;
     Reaction closeRequest_;
     Reaction fullScreenEscape_;
+    Reaction helpKey_;
     std::vector<MenuEntry*> menuBar_;
     std::vector<ContextMenu*> contextMenus_;
     std::vector<Control*> focusOrder_;

@@ -31,6 +31,8 @@ constexpr std::int64_t firstTickAtOrAfter(std::int64_t nanoseconds) {
 // Help viewer commands.
 inline constexpr int kHelpContext = 1;
 inline constexpr int kHelpFinder = 11;
+// The topic that holds a heading, opened at that heading.
+inline constexpr int kHelpKey = 0x101;
 
 // The size the windows are shown at when nobody asked for another, in per cent.
 inline constexpr int kNormalViewPercent = 100;
@@ -81,7 +83,12 @@ public:
     virtual std::string programFolder() const = 0;
     const std::string& helpFile() const { return helpFile_; }
     void setHelpFile(std::string path) { helpFile_ = std::move(path); }
-    virtual void showHelp(const std::string& file, int command, std::int32_t context) = 0;
+    // `key` is the heading kHelpKey opens at; the other commands pass it by.
+    virtual void showHelp(const std::string& file, int command, std::int32_t context,
+                          const std::string& key) = 0;
+
+    // Whether a screen reader is listening to the program.
+    virtual bool screenReaderActive() const = 0;
 
     // What goes out of the program: the clipboard, a file, the printer, and a message about
     // them. The dialogs are modal.

@@ -4,10 +4,12 @@ Orca said in speech-dispatcher's log (the texts Orca hands to speech).
 
 orca_session.py PID SPEECH_LOG: in the count prompt moves by words to its end and back, then
 answers 6; goes round the sorting window with Tab; steps through the first pass with F8;
-lets the sort go on at "schnell" and presses Alt+W ten times in it; waits for its end and
-has the reader press "Ende". Fails on a control whose name was not said on Tab, an explanation of the
-stepped pass not said, a sort whose end was not said, an Alt+W that did not pause or gave the
-keyboard to the menu bar, and a program that stopped answering.
+lets the sort go on at "schnell" and presses Alt+W ten times and a hundred keypad keys of the
+reader's flat review in it; waits for its end; types new data and goes through the value boxes
+with Tab and Shift+Tab; has the reader press "Ende". Fails on a control whose name was not said
+on Tab, an explanation of the stepped pass not said, a sort whose end was not said, an Alt+W
+that did not pause or gave the keyboard to the menu bar, a keypad key that moved the keyboard
+or the mode, a value box not named on Tab or Shift+Tab, and a program that stopped answering.
 """
 
 import html
@@ -86,6 +88,22 @@ def key(*names, hold=None):
         time.sleep(0.05)
     if hold:
         subprocess.run(["xdotool", "keyup", hold], check=True)
+
+
+# The keypad's navigation keys, without NumLock: Orca reviews the screen with them.
+KEYPAD = ["KP_Left", "KP_Up", "KP_Down", "KP_Right", "KP_Home", "KP_End", "KP_Begin", "KP_Prior",
+          "KP_Next"]
+
+
+def focused(root):
+    """The object under root that has the keyboard."""
+    for node in walk(root):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:  # the tree changes under the walk
+            pass
+    return None
 
 
 def children(node):
@@ -237,6 +255,24 @@ def main():
         menu = [line for line in said_since(before) if line.startswith("Programm")]
         if menu:
             fail("Alt+W number %d gave the keyboard to the menu bar: %s" % (press, menu))
+    # A hundred of the keypad's keys of the reader's flat review in the sort: whichever the
+    # reader answers late reaches the program, and there moves neither the keyboard nor the mode.
+    normal = find(sorting, "radio button", "normal")
+    before = focused(sorting)
+    for press in range(1, 101):
+        subprocess.run(["xdotool", "key", KEYPAD[press % len(KEYPAD)]], check=True)
+        time.sleep(0.03)
+        if press % 10:
+            continue
+        # Each key goes round through the reader first: the late ones have come by now.
+        time.sleep(0.3)
+        after = focused(sorting)
+        if (before and before.name) != (after and after.name):
+            fail("keypad key %d moved the keyboard from %r to %r" %
+                 (press, before and before.name, after and after.name))
+        normal.clear_cache()
+        if not normal.getState().contains(pyatspi.STATE_CHECKED):
+            fail('keypad key %d turned the mode away from "normal"' % press)
     wait_until('"Sortieren beendet" said',
                lambda: any("Sortieren beendet" in line for line in said_since(mark)), 150)
     fast = heard()[mark:]
@@ -250,6 +286,27 @@ def main():
         print("at schnell: %d explanations said in %.1f s" %
               (len(explanations), explanations[-1][0] - explanations[0][0]))
     print_heard()
+
+    # The value boxes: new data typed in, and each box named on Tab and Shift+Tab.
+    key("n", hold="alt")
+    wait_until('prompt "%s"' % PROMPT, lambda: window(app, PROMPT))
+    time.sleep(1)
+    key("ctrl+a")
+    key("6", "Return")
+    wait_until('window "%s" again' % SORTING_WINDOW, lambda: window(app, SORTING_WINDOW))
+    sorting = window(app, SORTING_WINDOW)
+    time.sleep(1)
+    eingabe = find(sorting, "radio button", "Eingabe")
+    eingabe.queryAction().doAction(0)
+    wait_until("the value boxes", lambda: find(sorting, "text", "Wert 2"))
+    find(sorting, "text", "Wert 2").queryComponent().grabFocus()
+    time.sleep(1)
+    for keys, box in ((("Tab",), "Wert 3"), (("Tab",), "Wert 4"), (("shift+Tab",), "Wert 3")):
+        mark = len(heard())
+        key(*keys)
+        wait_until('"%s" said on %s' % (box, keys[0]),
+                   lambda: any(line.startswith(box) for line in said_since(mark)), 10)
+    print("value boxes named on Tab and Shift+Tab")
 
     # Ended through the reader, once every key has come back from it: Qt keeps a copy of each
     # key it hands to the reader until the reader answers, and one still out when the program

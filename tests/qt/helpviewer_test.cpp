@@ -582,3 +582,79 @@ TEST_F(HelpViewerTest, ClosesWhenTheProgramEnds) {
 }
 
 } // namespace
+
+TEST_F(HelpViewerTest, ReturnOnALinkKeepsTheKeyboardInTheTextAtTheTopicItLeadsTo) {
+    showHelp(writeManual(kSmallManual), ui::kHelpContext, 100);
+    QApplication::setActiveWindow(viewer.window());
+    viewer.browser()->setFocus();
+    QTest::keyClick(viewer.browser(), Qt::Key_Tab);
+    ASSERT_EQ(viewer.browser()->textCursor().selectedText(), "Zweites");
+    QTest::keyClick(viewer.browser(), Qt::Key_Return);
+
+    EXPECT_TRUE(title().endsWith("Zweites"));
+    EXPECT_EQ(QApplication::focusWidget(), viewer.browser());
+    const QTextCursor caret = viewer.browser()->textCursor();
+    EXPECT_EQ(caret.position(), 0);
+    EXPECT_FALSE(caret.hasSelection());
+    // Down reads on, from the heading to the topic's first line.
+    QTest::keyClick(viewer.browser(), Qt::Key_Down);
+    EXPECT_TRUE(viewer.browser()->textCursor().block().text().startsWith("Der Knopf Warten"));
+}
+
+// A help call by heading: the topic that holds the heading, the caret on the heading.
+struct HeadingCall {
+    const char* name;
+    const char* manual;
+    const char* key;
+    // The window's title ends so, and the caret's line reads so; empty: the contents.
+    const char* title;
+    const char* caretLine;
+};
+
+void PrintTo(const HeadingCall& given, std::ostream* out) {
+    *out << given.name;
+}
+
+const char* const kManualWithHeadings = "# Erstes {#100}\n"
+                                        "Text.\n"
+                                        "## Zweites\n"
+                                        "Kein Thema, nur eine Überschrift im ersten.\n"
+                                        "# Zweites {#110}\n"
+                                        "Erste Zeile.\n"
+                                        "```\n"
+                                        "## Im Code\n"
+                                        "```\n"
+                                        "### Das Fenster ###\n"
+                                        "Vom Fenster.\n";
+
+class HelpByHeading : public HelpViewerTest, public ::testing::WithParamInterface<HeadingCall> {};
+
+TEST_P(HelpByHeading, OpensTheTopicThatHoldsItWithTheCaretOnTheHeading) {
+    const HeadingCall& given = GetParam();
+    // Without a manual of its own, the program's.
+    const QString path = given.manual ? writeManual(given.manual) : QString(ZR_MANUAL);
+    viewer.show(path.toStdString(), ui::kHelpKey, 0, given.key);
+    EXPECT_TRUE(title().endsWith(QString::fromUtf8(given.title))) << title().toStdString();
+    const QTextCursor caret = viewer.browser()->textCursor();
+    EXPECT_EQ(caret.block().text(), QString::fromUtf8(given.caretLine));
+    EXPECT_EQ(caret.positionInBlock(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, HelpByHeading,
+    ::testing::Values(
+        // The first heading of the words, at whatever level, even before a topic of that title.
+        HeadingCall{"SubHeading", kManualWithHeadings, "Zweites", "Erstes", "Zweites"},
+        HeadingCall{"ClosingHashes", kManualWithHeadings, "Das Fenster", "Zweites", "Das Fenster"},
+        HeadingCall{"TopicHeading", kManualWithHeadings, "Erstes", "Erstes", "Erstes"},
+        HeadingCall{"InsideCode", kManualWithHeadings, "Im Code", "Inhaltsverzeichnis",
+                    "Eine \u00DCberschrift \u201EIm Code\u201C gibt es in der Hilfedatei "
+                    "nicht. Hier sind alle Themen:"},
+        HeadingCall{"Unknown", kSmallManual, "Gibt es nicht", "Inhaltsverzeichnis",
+                    "Eine \u00DCberschrift \u201EGibt es nicht\u201C gibt es in der Hilfedatei "
+                    "nicht. Hier sind alle Themen:"},
+        // The headings the graph window and the protocol ask for.
+        HeadingCall{"GraphWindow", nullptr, "Das Grafikfenster", "Das Programm",
+                    "Das Grafikfenster"},
+        HeadingCall{"Protocol", nullptr, "Das Protokoll", "Das Programm", "Das Protokoll"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -135,7 +135,7 @@ TEST_F(PlatformTest, YieldDeliversWhatIsPending) {
 }
 
 TEST_F(PlatformTest, HelpOpensTheViewerWhichNamesAMissingFileAndDoesNotBlock) {
-    platform.showHelp("/opt/zahlenreigen/Zahlenreigen.hlp", ui::kHelpContext, 110);
+    platform.showHelp("/opt/zahlenreigen/Zahlenreigen.hlp", ui::kHelpContext, 110, "");
     QTextBrowser* text = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && widget->findChild<QTextBrowser*>())

@@ -1,5 +1,6 @@
 // The help menu opens the manual beside the program: the file, the command and the context of
 // each entry, also while a sort runs.
+#include "graphwindow/frmgrafisch.h"
 #include "sorting_window.h"
 
 #include <gmock/gmock.h>
@@ -75,4 +76,55 @@ TEST_F(Help, OpensWhileASortRunsWhichGoesOnToItsEnd) {
     auto expected = before;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(row, expected);
+}
+
+namespace {
+
+struct HelpKeyCase {
+    const char* name;
+    // Opens the window, from the sorting window, and gives it back.
+    ui::Form& (*open)(frmZahlenreigen&);
+    HelpCall expected;
+};
+
+void PrintTo(const HelpKeyCase& given, std::ostream* out) {
+    *out << given.name;
+}
+
+ui::Form& sortingWindow(frmZahlenreigen& f) {
+    return f;
+}
+ui::Form& graphWindow(frmZahlenreigen& f) {
+    ui::deliverLearnerEvent([&] { f.cmdGrafisch.learnerClick(); });
+    return *f.Grafikfenster;
+}
+ui::Form& protocolWindow(frmZahlenreigen& f) {
+    ui::deliverLearnerEvent([&] { f.menDatenProtokoll.learnerClick(); });
+    return f.Protokollfenster;
+}
+
+} // namespace
+
+class HelpKey : public Help, public ::testing::WithParamInterface<HelpKeyCase> {};
+
+TEST_P(HelpKey, F1OpensTheManualAtTheTopicOfTheWindow) {
+    ui::Form& window = GetParam().open(*form);
+    ASSERT_TRUE(window.visible());
+    ui::deliverLearnerEvent([&] { window.learnerHelpKey(); });
+    EXPECT_THAT(platform.helpCalls(), ElementsAre(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HelpKey,
+    ::testing::Values(
+        // The sorting window opens what "Themen zum Programm" opens: the topic begins with it.
+        HelpKeyCase{"SortingWindow", sortingWindow, {kManual, ui::kHelpContext, 110}},
+        // The other two have headings of their own inside that topic.
+        HelpKeyCase{"GraphWindow", graphWindow, {kManual, ui::kHelpKey, 0, "Das Grafikfenster"}},
+        HelpKeyCase{"ProtocolWindow", protocolWindow, {kManual, ui::kHelpKey, 0, "Das Protokoll"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Help, F1InAHiddenWindowOpensNothing) {
+    ui::deliverLearnerEvent([&] { form->Protokollfenster.learnerHelpKey(); });
+    EXPECT_TRUE(platform.helpCalls().empty());
 }

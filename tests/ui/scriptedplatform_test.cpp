@@ -154,8 +154,8 @@ TEST_F(Script, TheInputBoxGivesTheQueuedAnswersThenItsDefault) {
 }
 
 TEST_F(Script, HelpCallsAreRecorded) {
-    platform.showHelp("Zahlenreigen.hlp", ui::kHelpContext, 110);
-    platform.showHelp("Zahlenreigen.hlp", ui::kHelpFinder, 0);
+    platform.showHelp("Zahlenreigen.hlp", ui::kHelpContext, 110, "");
+    platform.showHelp("Zahlenreigen.hlp", ui::kHelpFinder, 0, "");
     using Call = ui::ScriptedPlatform::HelpCall;
     EXPECT_THAT(platform.helpCalls(), ElementsAre(Call{"Zahlenreigen.hlp", ui::kHelpContext, 110},
                                                   Call{"Zahlenreigen.hlp", ui::kHelpFinder, 0}));

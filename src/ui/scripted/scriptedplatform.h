@@ -36,6 +36,7 @@ public:
         std::string file;
         int command;
         std::int32_t context;
+        std::string key{};
         bool operator==(const HelpCall&) const = default;
     };
     struct SaveDialog {
@@ -83,6 +84,8 @@ public:
     void keepFromAnEarlierRun(const std::string& key, std::string value) {
         settings_[key] = std::move(value);
     }
+    // A screen reader listens from now on, or no longer.
+    void setScreenReaderActive(bool active) { screenReader_ = active; }
     void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
     void setProgramFolder(std::string folder) { folder_ = std::move(folder); }
     // The save dialog returns these, in order; with none queued it is cancelled.
@@ -146,9 +149,11 @@ public:
     double nextRandom() override { return random_.next(); }
     std::string decimalSeparator() const override { return separator_; }
     std::string programFolder() const override { return folder_; }
-    void showHelp(const std::string& file, int command, std::int32_t context) override {
-        helpCalls_.push_back({file, command, context});
+    void showHelp(const std::string& file, int command, std::int32_t context,
+                  const std::string& key) override {
+        helpCalls_.push_back({file, command, context, key});
     }
+    bool screenReaderActive() const override { return screenReader_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     std::optional<SaveChoice> chooseFileToSave(const std::string& title,
                                                const std::string& suggestedName,
@@ -198,6 +203,7 @@ private:
     long yields_ = 0;
     long blockingYields_ = 0;
     bool quitRequested_ = false;
+    bool screenReader_ = false;
     std::deque<std::string> answers_;
     std::vector<Scheduled> scheduled_;
     std::vector<std::uint32_t> sleeps_;

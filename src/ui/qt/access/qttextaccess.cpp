@@ -2,6 +2,7 @@
 
 #include "ui/qt/access/qtspeakable.h"
 #include "ui/qt/access/qttextboundaries.h"
+#include "ui/qt/access/qttextheadings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
@@ -336,7 +337,19 @@ private:
 class TextBrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TextBrowserAccessible(QTextEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+        : QAccessibleWidget(edit, QAccessible::EditableText), headings_(this, edit) {}
+
+    // Its own parts first, then the headings of the text shown.
+    int childCount() const override { return QAccessibleWidget::childCount() + headings_.count(); }
+    QAccessibleInterface* child(int index) const override {
+        const int own = QAccessibleWidget::childCount();
+        return index < own ? QAccessibleWidget::child(index) : headings_.at(index - own);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int heading = headings_.indexOf(child);
+        return heading >= 0 ? QAccessibleWidget::childCount() + heading
+                            : QAccessibleWidget::indexOfChild(child);
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -470,6 +483,7 @@ private:
                                                int*) const;
 
     QTextEdit* edit() const { return static_cast<QTextEdit*>(widget()); }
+    TextHeadings headings_;
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
     QTextBlock blockAt(int offset) const {
         QTextBlock block = edit()->document()->findBlock(clamped(offset));

@@ -2,7 +2,9 @@
 
 #include "ui/platform.h"
 #include "ui/qt/access/qtaccessible.h"
+#include "ui/qt/access/qttextheadings.h"
 #include "ui/qt/help/qtgermanfold.h"
+#include "ui/qt/help/qthelpheadings.h"
 #include "ui/qt/help/qthelpstatusline.h"
 #include "ui/qt/help/qthelptextdocument.h"
 #include "ui/qt/qttext.h"
@@ -11,9 +13,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -132,6 +137,31 @@ bool HelpBrowser::focusNextPrevChild(bool next) {
     return true;
 }
 
+void HelpBrowser::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers others =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (event->key() == Qt::Key_H && others == Qt::NoModifier) {
+        goToHeading(!event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+void HelpBrowser::goToHeading(bool forward) {
+    const QTextBlock here = textCursor().block();
+    QTextBlock block = forward ? here.next() : here.previous();
+    while (block.isValid() && block.blockFormat().headingLevel() == 0)
+        block = forward ? block.next() : block.previous();
+    if (!block.isValid()) {
+        announce(this, noMoreHeadings);
+        return;
+    }
+    setTextCursor(QTextCursor(block));
+    ensureCursorVisible();
+    announce(this, block.text().trimmed() + QStringLiteral(", ") +
+                       headingSpoken.arg(block.blockFormat().headingLevel()));
+}
+
 QtHelpViewer::~QtHelpViewer() {
     delete window_;
 }
@@ -179,6 +209,9 @@ void QtHelpViewer::makeWindow() {
     auto* textSide = new QWidget(window_);
     browser_ = new HelpBrowser(textSide);
     browser_->linkSpoken = toQString(texts_.linkSpoken);
+    describeHeadingLevels(browser_, toQString(texts_.headingLevel));
+    browser_->headingSpoken = toQString(texts_.headingLevel);
+    browser_->noMoreHeadings = toQString(texts_.noMoreHeadings);
     browser_->setDocument(new HelpTextDocument(browser_));
     browser_->setAccessibleName(toQString(texts_.helpTextName));
     browser_->setOpenLinks(false);
@@ -235,6 +268,10 @@ void QtHelpViewer::makeWindow() {
                      [this](const QModelIndex& index) { openFromList(index); });
     QObject::connect(topicList_, &QListView::activated, window_,
                      [this](const QModelIndex& index) { openFromList(index); });
+    QObject::connect(qApp, &QApplication::focusChanged, window_, [this](QWidget*, QWidget* now) {
+        if (now && now == topicList_)
+            listTakesTheKeyboard();
+    });
     // As of any help window: Esc puts it away, the program goes on.
     auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
     QObject::connect(closeKey, &QShortcut::activated, window_, [this] { putAway(); });
@@ -243,7 +280,8 @@ void QtHelpViewer::makeWindow() {
                      [this] { window_->hide(); });
 }
 
-void QtHelpViewer::show(const std::string& file, int command, std::int32_t context) {
+void QtHelpViewer::show(const std::string& file, int command, std::int32_t context,
+                        const std::string& key) {
     if (!window_)
         makeWindow();
     const QString path = toQString(file);
@@ -264,6 +302,12 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
             go(Page{*topic});
         else
             showContents(toQString(texts_.noTopicForContext).arg(context));
+    } else if (command == kHelpKey) {
+        const QString words = toQString(key).trimmed();
+        if (const auto page = pageWithHeading(words))
+            go(*page);
+        else
+            showContents(toQString(texts_.noTopicForKey).arg(words));
     } else if (command == kHelpFinder) {
         go(Page{-1});
     } else {
@@ -275,8 +319,11 @@ void QtHelpViewer::show(const std::string& file, int command, std::int32_t conte
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // The list of topics opens for a search; a topic for reading, from the caret on.
     if (command == kHelpFinder)
         searchField_->setFocus();
+    else
+        browser_->setFocus();
 }
 
 // Without a window manager nobody hands the keyboard back: the window the manual was opened
@@ -298,6 +345,22 @@ void QtHelpViewer::readFile(const QString& path) {
     searchField_->clear();
     searchField_->blockSignals(false);
     topics_->setTopics(&document_, document_.find({}));
+}
+
+std::optional<QtHelpViewer::Page> QtHelpViewer::pageWithHeading(const QString& words) {
+    if (words.isEmpty())
+        return std::nullopt;
+    // Each topic's lines are looked at once, and only the parts of the topic found.
+    for (int topic = 0; topic < document_.topics().size(); ++topic) {
+        if (!holdsHeading(document_.markdown(topic), words))
+            continue;
+        const HelpTopicParts& parts = partsOf(topic);
+        for (int part = 0; part < parts.count(); ++part)
+            if (holdsHeading(parts.markdown(part), words))
+                return Page{topic, part, words};
+        return Page{topic, 0, words};
+    }
+    return std::nullopt;
 }
 
 void QtHelpViewer::go(Page page) {
@@ -331,10 +394,37 @@ void QtHelpViewer::showPage(Page page) {
     window_->setWindowTitle(toQString(texts_.title) + QStringLiteral(": ") +
                             shortTitle(topic.title));
     if (const auto row = topics_->rowOf(page.topic))
-        topicList_->setCurrentIndex(topics_->index(*row));
+        markInList(topics_->index(*row));
     showPartBar(part, parts.count());
     browser_->moveCursor(QTextCursor::Start);
+    if (const auto at = page.heading.isEmpty()
+                            ? std::nullopt
+                            : headingPosition(*browser_->document(), page.heading)) {
+        // The heading at the top of the view, the caret on it: reading goes on from there.
+        browser_->moveCursor(QTextCursor::End);
+        QTextCursor cursor(browser_->document());
+        cursor.setPosition(*at);
+        browser_->setTextCursor(cursor);
+        browser_->ensureCursorVisible();
+    }
     markFirst(searchField_->text().trimmed());
+}
+
+// The list's current item is where a screen reader's focus is: Qt tells a reader of a new
+// current item as of a focus, wherever the keyboard is. Away from the list the topic shown is
+// only selected there, and becomes the current item when the keyboard comes to the list; a
+// link followed in the text leaves the reader in the text.
+void QtHelpViewer::markInList(const QModelIndex& index) {
+    if (topicList_->hasFocus())
+        topicList_->setCurrentIndex(index);
+    else
+        topicList_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void QtHelpViewer::listTakesTheKeyboard() {
+    const QModelIndexList selected = topicList_->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty() && topicList_->currentIndex() != selected.front())
+        topicList_->setCurrentIndex(selected.front());
 }
 
 const HelpTopicParts& QtHelpViewer::partsOf(int topic) {

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,20 @@ public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int type, const QUrl& name) override;
 
-    // What a screen reader hears after a link's text when Tab selects the link.
+    // What a screen reader hears after a link's text when Tab selects the link, after a
+    // heading's words when H finds it ("%1" its level), and when H finds no heading.
     QString linkSpoken;
+    QString headingSpoken;
+    QString noMoreHeadings;
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // H and Shift+H, as a screen reader goes from heading to heading in a document: the caret
+    // to the next heading of the text shown, or the one before, and its words and level said.
+    void goToHeading(bool forward);
 };
 
 // One window for the manual, made on the first call and reused: a topic, or the list of all
@@ -42,9 +52,11 @@ public:
     QtHelpViewer& operator=(const QtHelpViewer&) = delete;
     ~QtHelpViewer();
 
-    // The command is that of the classic help viewer: a topic by its context number, or the
-    // list of topics. The file is read afresh each time.
-    void show(const std::string& file, int command, std::int32_t context);
+    // The command is that of the classic help viewer: a topic by its context number, the
+    // topic that holds the heading `key` (at that heading), or the list of topics. The file is
+    // read afresh each time.
+    void show(const std::string& file, int command, std::int32_t context,
+              const std::string& key = {});
 
     QWidget* window() const { return window_; }
     HelpBrowser* browser() const { return browser_; }
@@ -64,13 +76,16 @@ public:
 private:
     // What the browser shows: a topic, or the list of topics.
     struct Page {
-        int topic;    // -1: the list of topics
-        int part = 0; // of a long topic
+        int topic;            // -1: the list of topics
+        int part = 0;         // of a long topic
+        QString heading = {}; // the caret stands there; empty: at the beginning
         bool operator==(const Page&) const = default;
     };
 
     void makeWindow();
     void readFile(const QString& path);
+    // The first topic with a heading of these words, at the part that holds it.
+    std::optional<Page> pageWithHeading(const QString& words);
     void go(Page page);
     void showPage(Page page);
     const HelpTopicParts& partsOf(int topic);
@@ -84,6 +99,8 @@ private:
     void search(const QString& word);
     void putAway();
     void openFromList(const QModelIndex& index);
+    void markInList(const QModelIndex& index);
+    void listTakesTheKeyboard();
     void markFirst(const QString& word);
     void stepBack();
     void stepForward();

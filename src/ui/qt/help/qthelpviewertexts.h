@@ -24,6 +24,9 @@ struct HelpViewerTexts {
     std::string helpTextName;
     // Said after a link's text when Tab selects the link.
     std::string linkSpoken;
+    // A heading of the text says its level so ("%1"); H and Shift+H found none further.
+    std::string headingLevel;
+    std::string noMoreHeadings;
 
     // A long topic shown a part at a time: the buttons to the part before and after, and the
     // line that says which part is shown (%1 of %2).
@@ -43,8 +46,9 @@ struct HelpViewerTexts {
     std::string fileWithoutTopics;
 
     // A help call the manual cannot answer, above the contents: no topic of the context number
-    // (%1), a command the viewer does not know (%1).
+    // (%1), no heading of the words asked for (%1), a command the viewer does not know (%1).
     std::string noTopicForContext;
+    std::string noTopicForKey;
     std::string unknownCommand;
 
     // A link that leads out of the manual, and one to a topic the manual does not have, named

@@ -16,12 +16,14 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <functional>
 
@@ -134,6 +136,11 @@ QtFormPeer::QtFormPeer(Form& form, const QtRenderer& renderer)
             layOut();
     };
     window->onEscape = [&form] { deliverLearnerEvent([&form] { form.learnerEscape(); }); };
+    // F1 anywhere in the window, whichever control has the keyboard.
+    auto* helpKey =
+        new QShortcut(QKeySequence(Qt::Key_F1), window, nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(helpKey, &QShortcut::activated, window,
+                     [&form] { deliverLearnerEvent([&form] { form.learnerHelpKey(); }); });
     menuBar_ = new QtMenuBar(window);
     // The bar belongs to the window, whatever the desktop does with menus.
     menuBar_->setNativeMenuBar(false);

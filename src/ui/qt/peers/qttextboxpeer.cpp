@@ -9,8 +9,10 @@
 #include "ui/text.h"
 #include "ui/textbox.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QValidator>
 #include <functional>
 #include <utility>
@@ -30,14 +32,27 @@ public:
     // While the focus arrives, and through the click that brought it, the selection the widget
     // makes is not the learner's.
     bool keepsTheModelsSelection() const { return arriving_ || focusCameWithClick_; }
+    // While a screen reader listens, the selection waits until Qt has told it of the focus:
+    // Qt does so only after this widget's focus reaction, and a reader that hears of the
+    // selection first takes the box over without saying its name or role.
+    bool selectsAfterTheFocusIsTold() const { return arriving_ && QAccessible::isActive(); }
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
         focusCameWithClick_ = event->reason() == Qt::MouseFocusReason || buttonDown_;
         arriving_ = true;
-        Focusing::focusInEvent(event);
-        arriving_ = false;
+        // The model decides the selection; Qt would select all on Tab at once.
+        const Qt::FocusReason reason = event->reason();
+        if (selectsAfterTheFocusIsTold() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason)) {
+            QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
+            Focusing::focusInEvent(&arrival);
+        } else {
+            Focusing::focusInEvent(event);
+        }
         restoreSelection();
+        arriving_ = false;
     }
     void mousePressEvent(QMouseEvent* event) override {
         buttonDown_ = true;
@@ -179,7 +194,14 @@ bool QtTextBoxPeer::showText() {
 }
 
 void QtTextBoxPeer::showSelection() {
-    QLineEdit& edit = widgetOf(widget());
+    LineEdit& edit = widgetOf(widget());
+    if (edit.selectsAfterTheFocusIsTold()) {
+        QTimer::singleShot(0, connections(), [this] {
+            if (widget())
+                showSelection();
+        });
+        return;
+    }
     const QString text = edit.text();
     const int start = utf16Position(text, box_.selStart());
     const int end = utf16Position(text, box_.selStart() + box_.selLength());

@@ -4,6 +4,7 @@
 #include "ui/qt/platform/qtscreenfit.h"
 #include "ui/qt/qttext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -57,10 +58,13 @@ QtPlatform::QtPlatform(const QtPlatformTexts& texts, SettingsPlace settings)
     // The windows are only ever hidden, and the program ends when it says so, not when the
     // last window happens to go.
     QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::instance()->installEventFilter(&keypadFilter_);
     installPlatform(this);
 }
 
 QtPlatform::~QtPlatform() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(&keypadFilter_);
     installPlatform(nullptr);
     // The widgets of unloaded controls and closed windows wait for a return to the event
     // loop; there is none after this.
@@ -128,8 +132,13 @@ std::string QtPlatform::programFolder() const {
     return toStdString(QCoreApplication::applicationDirPath());
 }
 
-void QtPlatform::showHelp(const std::string& file, int command, std::int32_t context) {
-    help_.show(file, command, context);
+void QtPlatform::showHelp(const std::string& file, int command, std::int32_t context,
+                          const std::string& key) {
+    help_.show(file, command, context, key);
+}
+
+bool QtPlatform::screenReaderActive() const {
+    return QAccessible::isActive();
 }
 
 bool QtPlatform::fitsOnScreen(const WindowMeasure& window, int percent) const {

@@ -6,6 +6,7 @@
 #include "ui/qt/output/qtsavefile.h"
 #include "ui/qt/peers/qtrenderer.h"
 #include "ui/qt/platform/qtinputbox.h"
+#include "ui/qt/platform/qtkeypadfilter.h"
 #include "ui/qt/platform/qtplatformtexts.h"
 #include "ui/qt/platform/qtsettings.h"
 #include "ui/random.h"
@@ -33,7 +34,9 @@ public:
     double nextRandom() override { return random_.next(); }
     std::string decimalSeparator() const override;
     std::string programFolder() const override;
-    void showHelp(const std::string& file, int command, std::int32_t context) override;
+    void showHelp(const std::string& file, int command, std::int32_t context,
+                  const std::string& key) override;
+    bool screenReaderActive() const override;
     void setClipboardText(const std::string& text) override;
     std::optional<SaveChoice> chooseFileToSave(const std::string& title,
                                                const std::string& suggestedName,
@@ -69,6 +72,7 @@ private:
     QtSaveDialog saveDialog_;
     QtSettings settings_;
     QtScreenReaderCalls screenReader_;
+    QtKeypadFilter keypadFilter_;
 };
 
 } // namespace ui
