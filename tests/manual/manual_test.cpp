@@ -62,6 +62,8 @@ const KeyWithoutCaption kKeysWithoutCaption[] = {
     {"Esc", "the help viewer, which it closes, and the count prompt, which it cancels"},
     {"Escape", "the count prompt, which it cancels"},
     {"Shift+F10", "the graph window's bars, whose context menu it opens"},
+    {"F1", "every window, which opens the manual at its part"},
+    {"Shift+H", "the help viewer's text, where it goes to the heading before"},
 };
 
 // Line breaks and the blanks around them as one blank.
