@@ -2,8 +2,8 @@
 // that long before the sort goes on. The speech takes about a quarter of a second for each
 // syllable, half a second more for each pause a comma or full stop makes, and a little for
 // starting; a number is spoken as its words, so 84068 takes ten syllables. Measured on
-// lines of the sort, the estimate lies up to a second above what the speech needs, and never
-// below it.
+// lines of the sort, the estimate lies up to a second above what the speech needs (a little more
+// for millions), and never below it.
 #include "modzahlenreigen.h"
 
 #include <array>
@@ -15,9 +15,9 @@ namespace modZahlenreigen {
 
 namespace {
 
-constexpr std::int32_t kAnsatz = 700;
+constexpr std::int32_t kAnsatz = 800;
 constexpr std::int32_t kJeSilbe = 225;
-constexpr std::int32_t kJePause = 470;
+constexpr std::int32_t kJePause = 570;
 
 // Up to fifteen digits a number is read as its words, by groups of three digits; a longer one
 // digit by digit.
@@ -36,9 +36,10 @@ std::string unterHundert(std::int64_t n) {
     if (n < 20)
         return std::string(kEiner[static_cast<std::size_t>(n)]);
     const std::int64_t einer = n % 10;
-    std::string wort = einer == 0   ? std::string()
-                       : einer == 1 ? std::string("einund")
-                                    : std::string(kEiner[static_cast<std::size_t>(einer)]) + "und";
+    std::string wort = einer == 0 ? std::string()
+                       : einer == 1
+                           ? std::string("ein und ")
+                           : std::string(kEiner[static_cast<std::size_t>(einer)]) + " und ";
     return wort + std::string(kZehner[static_cast<std::size_t>(n / 10)]);
 }
 
@@ -47,7 +48,7 @@ std::string unterTausend(std::int64_t n) {
     if (const std::int64_t hunderter = n / 100; hunderter > 0)
         wort = (hunderter == 1 ? std::string("ein")
                                : std::string(kEiner[static_cast<std::size_t>(hunderter)])) +
-               "hundert";
+               " hundert ";
     if (n % 100 != 0)
         wort += unterHundert(n % 100);
     return wort;
@@ -80,8 +81,8 @@ std::string Zahlwort(std::string_view ziffern) {
         }
         // The short pause after the name is counted in the syllables the estimate was
         // measured on.
-        wort += (gruppe == 1 ? std::string("ein") : unterTausend(gruppe)) +
-                std::string(kTausender[potenz]);
+        wort += (gruppe == 1 ? std::string("ein") : unterTausend(gruppe)) + ' ' +
+                std::string(kTausender[potenz]) + ' ';
     }
     return nurNullen ? std::string("null") : wort;
 }
@@ -155,7 +156,8 @@ std::string AlsWorte(std::string_view zeile) {
     return worte;
 }
 
-// Each run of vowels is one syllable: "ei", "au", "ie" are spoken as one.
+// Each run of vowels is one syllable: "ei", "au", "ie" are spoken as one. The parts of a
+// number word stand apart, so that "drei und" is two.
 std::int32_t Silben(std::string_view worte) {
     std::int32_t silben = 0;
     bool imVokal = false;

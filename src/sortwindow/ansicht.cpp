@@ -1,5 +1,6 @@
 // The menu "&Ansicht": both windows, the count prompt and the manual shown larger for a
-// projector, in a few fixed steps, and the size remembered for the next start. Where the
+// projector, in a few fixed steps, and the size remembered for the next start; and the
+// listening pace, remembered too. Where the
 // screen is too small for the size chosen, as for a long row, the windows show the largest
 // size that fits. The windows' measures stay in twips and their motions in ticks; only the
 // screen shows them larger.
@@ -19,8 +20,9 @@ namespace {
 constexpr std::array<int, 7> kGroessen{100, 125, 150, 175, 200, 250, 300};
 constexpr int kNormalgroesse = kGroessen.front();
 
-// Where the size is kept from one run to the next; the one setting the program keeps.
+// Where the size and the listening pace are kept from one run to the next.
 constexpr const char* kGroesseMerken = "Ansicht/Groesse";
+constexpr const char* kZuhoerenMerken = "Ansicht/Zuhoeren";
 
 // The step after `prozent`, or 0 above the last.
 int naechsteGroesse(int prozent) {
@@ -56,10 +58,13 @@ void frmZahlenreigen::AnsichtEinrichten() {
     menAnsichtKleiner.setEnabled(false);
     menAnsichtNormalgroesse.setCaption(catalog::tr("&Normalgr\u00F6\u00DFe"));
     menAnsichtNormalgroesse.setShortcut("Ctrl+0");
+    menAnsichtTrennlinie.setCaption("-");
+    menAnsichtZuhoeren.setCaption(catalog::tr("Zum &Zuh\u00F6ren"));
 
     menAnsichtGroesser.onClick([this] { menAnsichtGroesser_Click(); });
     menAnsichtKleiner.onClick([this] { menAnsichtKleiner_Click(); });
     menAnsichtNormalgroesse.onClick([this] { menAnsichtNormalgroesse_Click(); });
+    menAnsichtZuhoeren.onClick([this] { menAnsichtZuhoeren_Click(); });
 }
 
 void frmZahlenreigen::GroesseWiederherstellen() {
@@ -112,4 +117,16 @@ void frmZahlenreigen::menAnsichtKleiner_Click() {
 
 void frmZahlenreigen::menAnsichtNormalgroesse_Click() {
     GroesseWaehlen(kNormalgroesse);
+}
+
+// Kept as "1"; anything else, as a value written by hand, leaves the pace as usual.
+void frmZahlenreigen::ZuhoerenWiederherstellen() {
+    menAnsichtZuhoeren.setChecked(ui::platform().rememberedSetting(kZuhoerenMerken) == "1");
+}
+
+// Also while a sort runs: its next line waits as long as it takes to say.
+void frmZahlenreigen::menAnsichtZuhoeren_Click() {
+    const bool zuhoeren = !menAnsichtZuhoeren.checked();
+    menAnsichtZuhoeren.setChecked(zuhoeren);
+    ui::platform().rememberSetting(kZuhoerenMerken, zuhoeren ? "1" : "0");
 }

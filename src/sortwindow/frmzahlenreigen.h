@@ -92,6 +92,9 @@ public:
     ui::MenuEntry menAnsichtGroesser{menAnsicht, "menAnsichtGroesser"};
     ui::MenuEntry menAnsichtKleiner{menAnsicht, "menAnsichtKleiner"};
     ui::MenuEntry menAnsichtNormalgroesse{menAnsicht, "menAnsichtNormalgroesse"};
+    // The listening pace: checked, a sort waits at each line until it can have been spoken.
+    ui::MenuEntry menAnsichtTrennlinie{menAnsicht, "menAnsichtTrennlinie"};
+    ui::MenuEntry menAnsichtZuhoeren{menAnsicht, "menAnsichtZuhoeren"};
     ui::MenuEntry menHilfe{*this, "menHilfe"};
     ui::MenuEntry menHilfeInhalt{menHilfe, "menHilfeInhalt"};
     ui::MenuEntry menHilfeThemen{menHilfe, "menHilfeThemen"};
@@ -177,6 +180,8 @@ public:
     void menAnsichtGroesser_Click();
     void menAnsichtKleiner_Click();
     void menAnsichtNormalgroesse_Click();
+    // The listening pace on or off; remembered for the next start.
+    void menAnsichtZuhoeren_Click();
 
     // The way into the graph window.
     void cmdGrafisch_Click();
@@ -203,6 +208,8 @@ private:
     bool PasstAufDenSchirm(int prozent) const;
     // The size the learner chose, in per cent; the windows show it as far as the screen allows.
     int gewaehlteGroesse_ = 100;
+    // At start: the listening pace as it was when the program last ran.
+    void ZuhoerenWiederherstellen();
 
     // The drivers' common first and last steps.
     void Sperren();
@@ -241,7 +248,8 @@ private:
     // "&Einzelschritt" can be chosen while a sort runs and while "&Sortieren" can be pressed.
     void EinzelschrittFreigeben();
     // Has a screen reader say a line, unless the sort is on its way back, where every line
-    // was said the first time.
+    // was said the first time. At the listening pace a sort that plays on waits until the line
+    // can have been spoken.
     void Ansagen(ui::Component& wer, std::string zeile);
     // What a comparison's decision is heard as.
     static std::string Entscheidung(const std::string& links, const std::string& rechts,

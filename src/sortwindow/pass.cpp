@@ -157,8 +157,14 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
 }
 
 void frmZahlenreigen::Ansagen(ui::Component& wer, std::string zeile) {
-    if (!lauf_.aufDemRueckweg())
-        wer.announce(std::move(zeile));
+    if (lauf_.aufDemRueckweg())
+        return;
+    // Halted, the learner sets the pace; after the end nothing waits to be shown.
+    const std::int32_t zuhoeren =
+        menAnsichtZuhoeren.checked() && imSpiel_ && !Pause ? Sprechdauer(zeile) : 0;
+    wer.announce(std::move(zeile));
+    if (zuhoeren > 0)
+        Zeit().warten(zuhoeren);
 }
 
 std::string frmZahlenreigen::Entscheidung(const std::string& links, const std::string& rechts,

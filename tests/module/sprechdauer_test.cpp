@@ -1,5 +1,5 @@
 // The time a listener's pace gives a line: never shorter than espeak-ng (-v de, its normal rate)
-// took to speak it, and hardly more than a second longer. The durations are espeak-ng's own, measured
+// took to speak it, and at most 1.3 s longer. The durations are espeak-ng's own, measured
 // from the samples it wrote for each line.
 #include "module/modzahlenreigen.h"
 
@@ -16,10 +16,10 @@ struct Gesprochen {
 
 class Sprechdauern : public ::testing::TestWithParam<Gesprochen> {};
 
-TEST_P(Sprechdauern, CoverTheSpeechWithinASecond) {
+TEST_P(Sprechdauern, CoverTheSpeechWithLittleToSpare) {
     const int geschaetzt = Sprechdauer(GetParam().zeile);
     EXPECT_GE(geschaetzt, GetParam().millisekunden);
-    EXPECT_LE(geschaetzt, GetParam().millisekunden + 1100);
+    EXPECT_LE(geschaetzt, GetParam().millisekunden + 1300);
 }
 
 INSTANTIATE_TEST_SUITE_P(

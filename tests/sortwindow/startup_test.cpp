@@ -239,6 +239,8 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "  &Gr\u00F6\u00DFer",
                                                  "  &Kleiner",
                                                  "  &Normalgr\u00F6\u00DFe",
+                                                 "  -",
+                                                 "  Zum &Zuh\u00F6ren",
                                                  "&Hilfe",
                                                  "  &Inhaltsverzeichnis",
                                                  "  Hilfe-&Themen",
