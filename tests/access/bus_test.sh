@@ -26,7 +26,7 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   exit 77
 fi
 if [ "$mode" = orca ]; then
-  for needed in orca speech-dispatcher xdotool /usr/lib/speech-dispatcher-modules/sd_espeak-ng; do
+  for needed in orca speech-dispatcher espeak-ng xdotool /usr/lib/speech-dispatcher-modules/sd_espeak-ng; do
     if ! command -v "$needed" >/dev/null; then
       echo "SKIP: $needed is not installed (scripts/install-dependencies)" >&2
       exit 77
