@@ -156,6 +156,10 @@ struct Meanwhile {
     std::vector<QString> saidOnReturn;
 };
 
+void PrintTo(const Meanwhile& meanwhile, std::ostream* out) {
+    *out << meanwhile.name;
+}
+
 class EndWhileAway : public Announcements, public ::testing::WithParamInterface<Meanwhile> {};
 
 TEST_P(EndWhileAway, IsSaidOnReturnUnlessTheWindowWentOn) {
@@ -224,9 +228,8 @@ TEST_F(Announcements, TheEndIsForgottenWhenNewDataAreChosenBeforeTheReturn) {
 TEST_F(Announcements, TheEndInTheLearnersWindowIsSaidAtOnce) {
     form.lblInfo.announceUntilHeard("Sortieren beendet");
     EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"});
-    activate(QApplication::focusWidget() ? QApplication::focusWidget()->window()
-                                         : ui::qtWidgetOf(form));
-    EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"});
+    comeBack();
+    EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"}) << "and not again";
 }
 
 struct Spoken {
