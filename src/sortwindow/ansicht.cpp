@@ -1,9 +1,8 @@
 // The menu "&Ansicht": both windows, the count prompt and the manual shown larger for a
-// projector, in a few fixed steps, and the size remembered for the next start; and the
-// listening pace, remembered too. Where the
+// projector, in a few fixed steps, and the size remembered for the next start. Where the
 // screen is too small for the size chosen, as for a long row, the windows show the largest
 // size that fits. The windows' measures stay in twips and their motions in ticks; only the
-// screen shows them larger.
+// screen shows them larger. And the listening pace, remembered too.
 #include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
