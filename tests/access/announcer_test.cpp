@@ -194,12 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const ::testing::TestParamInfo<Meanwhile>& info) { return info.param.name; });
 
+// The learner reads a menu: a comparison does not break in, the end waits for its closing.
 TEST_F(Announcements, TheEndWhileAMenuIsOpenIsSaidWhenItCloses) {
     QMenu menu;
     menu.addAction("Eintrag");
     menu.popup(QPoint(0, 0));
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    form.lblInfo.announce("5 hinter 3, Tausch");
+    form.lblInfo.setCaption("Sortieren beendet");
     form.lblInfo.announceUntilHeard("Sortieren beendet");
     EXPECT_TRUE(said().empty());
     menu.hide();

@@ -158,9 +158,10 @@ void QtAnnouncer::say(const QString& line) {
         return;
     // An announcement is an event: a newer one makes the kept line a thing of the past.
     forgetKept();
-    // Only the window the learner works in speaks: a sort that goes on behind the manual
-    // does not talk over it, nor does a window still being set up.
-    if (!window()->isVisible() || !window()->isActiveWindow() || !QAccessible::isActive())
+    // Only the window the learner works in speaks: a sort that goes on behind the manual or
+    // under an open menu does not break off what the reader says of them, nor does a window
+    // still being set up.
+    if (!heard())
         return;
     const int index = next_;
     next_ = (next_ + 1) % kNotices;

@@ -41,8 +41,9 @@ public:
     int indexOf(const QObject* object) const;
     const QString& line(int index) const { return lines_[index]; }
 
-    // Shows the notification with this line. Only the active window speaks; a line said, or
-    // one the window says while another has the learner, takes the place of a kept one.
+    // Shows the notification with this line. Only the active window with no menu open over it
+    // speaks; a line said, or one the window says while the learner is elsewhere, takes the
+    // place of a kept one.
     void say(const QString& line);
     // The same for a line the learner must not miss, such as the end of a sort: where the
     // window is not the learner's now, or a menu is open, it is kept and said once when the
