@@ -109,6 +109,31 @@ TEST_F(ListeningPace, AHaltedSortWaitsForTheLearnerAlone) {
     EXPECT_LT(saidAt[1] - saidAt[0], kSpoken.at("54321 hinter 12345, Tausch"));
 }
 
+// The learner need not wait for the line to end: "&Warten" in the middle of it halts the sort
+// at once, as at any other wait.
+TEST_F(ListeningPace, WartenInTheMiddleOfALineHaltsAtOnce) {
+    start("6");
+    click(form->menAnsichtZuhoeren);
+    setRow(*form, {"54321", "12345", "22222", "33333", "44444", "55555"});
+    double saidAt = -1;
+    double haltedAt = -1;
+    platform.onWrite([&](const ui::Component&, ui::Property property) {
+        if (property == ui::Property::Announcement && saidAt < 0)
+            saidAt = platform.now();
+    });
+    platform.when([&] { return saidAt >= 0 && platform.now() >= saidAt + 1000; },
+                  [&] { form->cmdPause.learnerClick(); });
+    platform.when([&] { return platform.blockingYields() > 0; },
+                  [&] {
+                      haltedAt = platform.now();
+                      form->cmdEnde.learnerClick();
+                  });
+    click(form->cmdSort);
+    platform.onWrite(nullptr);
+    ASSERT_GE(haltedAt, 0);
+    EXPECT_LT(haltedAt - saidAt, 1500) << "the line takes 6.6 s to say";
+}
+
 TEST_F(ListeningPace, IsKeptForTheNextStart) {
     start("6");
     click(form->menAnsichtZuhoeren);
