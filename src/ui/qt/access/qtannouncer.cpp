@@ -154,6 +154,10 @@ QWidget* QtAnnouncer::window() const {
 }
 
 void QtAnnouncer::say(const QString& line) {
+    show(line, true);
+}
+
+void QtAnnouncer::show(const QString& line, bool interrupting) {
     if (line.isEmpty())
         return;
     // An announcement is an event: a newer one makes the kept line a thing of the past.
@@ -170,7 +174,8 @@ void QtAnnouncer::say(const QString& line) {
     if (!notice)
         return;
     // What the reader has not yet said of the last line is of a moment gone.
-    interruptSpeech();
+    if (interrupting)
+        interruptSpeech();
     // A reader's cache of the name goes with the change; the showing makes it speak.
     QAccessibleEvent renamed(notice, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
@@ -226,8 +231,9 @@ bool QtAnnouncer::eventFilter(QObject* watched, QEvent* event) {
 void QtAnnouncer::sayKept() {
     if (kept_.isEmpty() || !heard())
         return;
+    // After what the reader says of the window it comes back to: nothing has gone on since.
     const QString line = kept_;
-    say(line);
+    show(line, false);
 }
 
 void QtAnnouncer::interruptSpeech() {

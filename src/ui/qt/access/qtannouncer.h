@@ -64,6 +64,8 @@ private:
     // accessibility bus as Qt sends its own events, which Qt 6.4 does not send.
     void interruptSpeech();
 
+    // Says the line, breaking off what the reader still says or after it.
+    void show(const QString& line, bool interrupting);
     // The kept line is said if the learner is back.
     void sayKept();
     void forgetKept();
