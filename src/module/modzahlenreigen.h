@@ -23,6 +23,10 @@ void Warten(double milliseconds);
 // The yield of an animation: the event loop delivers what is pending.
 void EreignisseZulassen();
 
+// The milliseconds espeak-ng at its normal rate takes to speak this German line, numbers read
+// as words, or a little more; none for a line of no word.
+std::int32_t Sprechdauer(const std::string& zeile);
+
 // A whole number from `untergrenze` to `obergrenze`, both included.
 std::int32_t Zufallszahl(std::int32_t untergrenze, std::int32_t obergrenze);
 

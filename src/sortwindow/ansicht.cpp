@@ -4,6 +4,7 @@
 // size that fits it; the prompt and the manual follow this window. "&Vollbild" gives this
 // window the whole screen. The windows' measures stay in twips and their motions in ticks;
 // only the screen shows them larger. The strong colours for a projector are in `farben.cpp`.
+// And the listening pace, remembered too.
 #include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
@@ -21,8 +22,9 @@ namespace {
 constexpr std::array<int, 7> kGroessen{100, 125, 150, 175, 200, 250, 300};
 constexpr int kNormalgroesse = kGroessen.front();
 
-// Where the size is kept from one run to the next; the one setting the program keeps.
+// Where the size and the listening pace are kept from one run to the next.
 constexpr const char* kGroesseMerken = "Ansicht/Groesse";
+constexpr const char* kZuhoerenMerken = "Ansicht/Zuhoeren";
 
 // The step after `prozent`, or 0 above the last.
 int naechsteGroesse(int prozent) {
@@ -75,6 +77,8 @@ void frmZahlenreigen::AnsichtEinrichten() {
     menAnsichtVollbildTrenner.setCaption("-");
     menAnsichtVollbild.setCaption(catalog::tr("&Vollbild"));
     menAnsichtVollbild.setShortcut("F11");
+    menAnsichtTrennlinie.setCaption("-");
+    menAnsichtZuhoeren.setCaption(catalog::tr("Zum &Zuh\u00F6ren"));
 
     menAnsichtGroesser.onClick([this] { menAnsichtGroesser_Click(); });
     menAnsichtKleiner.onClick([this] { menAnsichtKleiner_Click(); });
@@ -83,6 +87,7 @@ void frmZahlenreigen::AnsichtEinrichten() {
     FarbenWiederherstellen();
     menAnsichtVollbild.onClick([this] { menAnsichtVollbild_Click(); });
     onFullScreenEscape([this] { VollbildSetzen(false); });
+    menAnsichtZuhoeren.onClick([this] { menAnsichtZuhoeren_Click(); });
 }
 
 void frmZahlenreigen::GroesseWiederherstellen() {
@@ -181,4 +186,16 @@ void frmZahlenreigen::VollbildSetzen(bool vollbild) {
         setFullScreen(false);
     }
     menAnsichtVollbild.setChecked(vollbild);
+}
+
+// Kept as "1"; anything else, as a value written by hand, leaves the pace as usual.
+void frmZahlenreigen::ZuhoerenWiederherstellen() {
+    menAnsichtZuhoeren.setChecked(ui::platform().rememberedSetting(kZuhoerenMerken) == "1");
+}
+
+// Also while a sort runs: its next line waits as long as it takes to say.
+void frmZahlenreigen::menAnsichtZuhoeren_Click() {
+    const bool zuhoeren = !menAnsichtZuhoeren.checked();
+    menAnsichtZuhoeren.setChecked(zuhoeren);
+    ui::platform().rememberSetting(kZuhoerenMerken, zuhoeren ? "1" : "0");
 }

@@ -113,5 +113,8 @@ void frmZahlenreigen::SortierenOptimiert() {
 void frmZahlenreigen::EndeMarkieren(bool bannerZeigen) {
     SortiertMarkieren(1, bannerZeigen);
     lblInfo.setCaption(catalog::tr("Sortieren beendet"));
-    Ansagen(lblInfo, catalog::tr("Sortieren beendet"));
+    // The one line said late: where a menu, the manual or the graph window had the learner as
+    // the sort ended, it is said once the learner is back, unless something new has begun.
+    if (!lauf_.aufDemRueckweg())
+        lblInfo.announceUntilHeard(catalog::tr("Sortieren beendet"));
 }

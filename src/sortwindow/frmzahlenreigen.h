@@ -100,6 +100,9 @@ public:
     ui::MenuEntry menAnsichtKraeftigeFarben{menAnsicht, "menAnsichtKraeftigeFarben"};
     ui::MenuEntry menAnsichtVollbildTrenner{menAnsicht, "menAnsichtVollbildTrenner"};
     ui::MenuEntry menAnsichtVollbild{menAnsicht, "menAnsichtVollbild"};
+    // The listening pace: checked, a sort waits at each line until it can have been spoken.
+    ui::MenuEntry menAnsichtTrennlinie{menAnsicht, "menAnsichtTrennlinie"};
+    ui::MenuEntry menAnsichtZuhoeren{menAnsicht, "menAnsichtZuhoeren"};
     ui::MenuEntry menHilfe{*this, "menHilfe"};
     ui::MenuEntry menHilfeInhalt{menHilfe, "menHilfeInhalt"};
     ui::MenuEntry menHilfeThemen{menHilfe, "menHilfeThemen"};
@@ -196,6 +199,8 @@ public:
     void menAnsichtKraeftigeFarben_Click();
     // The window alone on the screen, as large as it fits; Esc or F11 again brings it back.
     void menAnsichtVollbild_Click();
+    // The listening pace on or off; remembered for the next start.
+    void menAnsichtZuhoeren_Click();
 
     // The way into the graph window.
     void cmdGrafisch_Click();
@@ -240,6 +245,8 @@ private:
     // `vorher`, the palette it was shown in.
     void FarbenZeigen(const Farben& vorher);
     bool kraeftigeFarben_ = false;
+    // At start: the listening pace as it was when the program last ran.
+    void ZuhoerenWiederherstellen();
 
     // The drivers' common first and last steps.
     void Sperren();
@@ -279,7 +286,8 @@ private:
     // "&Einzelschritt" can be chosen while a sort runs and while "&Sortieren" can be pressed.
     void EinzelschrittFreigeben();
     // Has a screen reader say a line, unless the sort is on its way back, where every line
-    // was said the first time.
+    // was said the first time. At the listening pace a sort that plays on waits until the line
+    // can have been spoken.
     void Ansagen(ui::Component& wer, std::string zeile);
     // What a comparison's decision is heard as.
     static std::string Entscheidung(const std::string& links, const std::string& rechts,

@@ -7,6 +7,7 @@
 #include "ui/number.h"
 #include "ui/text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -158,8 +159,18 @@ void frmZahlenreigen::VergleichSpielen(std::int32_t i, bool tauschen) {
 }
 
 void frmZahlenreigen::Ansagen(ui::Component& wer, std::string zeile) {
-    if (!lauf_.aufDemRueckweg())
-        wer.announce(std::move(zeile));
+    if (lauf_.aufDemRueckweg())
+        return;
+    // Halted, the learner sets the pace; after the end nothing waits to be shown.
+    const std::int32_t zuhoeren =
+        menAnsichtZuhoeren.checked() && imSpiel_ && !Pause ? Sprechdauer(zeile) : 0;
+    wer.announce(std::move(zeile));
+    // In slices of eight ticks, so that a key or a click is answered as at the speed's own
+    // waits; "&Warten" or the pace turned off ends the wait.
+    constexpr std::int32_t kScheibe = 125;
+    for (std::int32_t rest = zuhoeren; rest > 0 && !Pause && menAnsichtZuhoeren.checked();
+         rest -= kScheibe)
+        Zeit().warten(std::min(rest, kScheibe));
 }
 
 std::string frmZahlenreigen::Entscheidung(const std::string& links, const std::string& rechts,

@@ -34,6 +34,7 @@ void frmZahlenreigen::Form_Load() {
     einstellungen.Pi = 4.0 * std::atan(1.0);
 
     GroesseWiederherstellen();
+    ZuhoerenWiederherstellen();
     show();
     setLeft(10);
     lblVergleich.setVisible(false);

@@ -60,8 +60,20 @@ public:
     const std::string& announcement() const { return announcement_; }
     void announce(std::string line) {
         announcement_ = std::move(line);
+        untilHeard_ = false;
         changed(Property::Announcement);
     }
+    // Has a screen reader say a line the learner must not miss, once: at once where the window
+    // is the one the learner works in with no menu open, else when the learner is back in it.
+    // A later line of the window takes its place, and so does a new caption of the component:
+    // the window has gone on to something else.
+    void announceUntilHeard(std::string line) {
+        announcement_ = std::move(line);
+        untilHeard_ = true;
+        changed(Property::Announcement);
+    }
+    // Whether the last line is one to be kept until it is heard.
+    bool announcedUntilHeard() const { return untilHeard_; }
 
     ComponentPeer* peer() const { return peer_.get(); }
     void attachPeer(std::unique_ptr<ComponentPeer> peer) { peer_ = std::move(peer); }
@@ -92,6 +104,7 @@ private:
     std::string accessibleName_;
     std::string accessibleDescription_;
     std::string announcement_;
+    bool untilHeard_ = false;
     std::unique_ptr<ComponentPeer> peer_;
 };
 

@@ -1,7 +1,9 @@
 // What a screen reader hears at once, whatever has the keyboard: each line a window announces
 // is the name of an invisible notification in an invisible status bar of the window, and the
 // notification is shown anew for it; a hidden window says nothing. The pause button says its
-// new caption. Only the window the learner works in speaks.
+// new caption. Only the window the learner works in speaks. Each line first breaks off what the
+// reader still says of the one before; the end of a sort the learner was not there for is
+// said once the learner is back.
 #include "access/heard.h"
 #include "qt/qttestsupport.h"
 #include "sortwindow/frmzahlenreigen.h"
@@ -12,6 +14,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
+#include <QMenu>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -37,6 +41,14 @@ protected:
     QAccessibleInterface* window() const {
         return QAccessible::queryAccessibleInterface(ui::qtWidgetOf(form));
     }
+
+    // The learner goes to `other`, or back to the sorting window.
+    static void activate(QWidget* other) {
+        other->activateWindow();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    void comeBack() { activate(ui::qtWidgetOf(form)); }
 
     frmZahlenreigen form;
     zrtest::Ear ear{[this](QAccessibleEvent* event) {
@@ -100,6 +112,30 @@ TEST_F(Announcements, AWindowBehindAnotherSaysNothing) {
     EXPECT_TRUE(said().empty());
 }
 
+TEST_F(Announcements, EachLineFirstBreaksOffWhatTheReaderStillSays) {
+    // The reader takes a new active descendant of the status bar as a change of focus and
+    // breaks off its speech; the descendant then finds no place among the children, so the
+    // reader leaves the focus where it was. Orca 43 asks for just this.
+    form.lblInfo.announce("84068 hinter 24101, Tausch");
+    QAccessibleInterface* bar = window()->child(window()->childCount() - 1);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->role(), QAccessible::StatusBar);
+    QAccessibleInterface* hush = nullptr;
+    for (QObject* child : bar->object()->children()) {
+        QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(child);
+        if (candidate && bar->indexOfChild(candidate) < 0)
+            hush = candidate;
+    }
+    ASSERT_NE(hush, nullptr) << "no object outside the bar's children";
+    EXPECT_TRUE(hush->state().focused);
+    EXPECT_TRUE(hush->state().invisible);
+    EXPECT_EQ(hush->parent()->object(), bar->object());
+    EXPECT_TRUE(hush->text(QAccessible::Name).isEmpty());
+    EXPECT_NE(hush->role(), QAccessible::StaticText) << "a label of no place is not a zombie";
+    for (int i = 0; i < bar->childCount(); ++i)
+        EXPECT_NE(bar->child(i)->object(), hush->object());
+}
+
 TEST_F(Announcements, ThePauseButtonSaysItsNewCaption) {
     ui::deliverLearnerEvent([this] { form.cmdPause.learnerClick(); });
     ui::deliverLearnerEvent([this] { form.cmdPause.learnerClick(); });
@@ -134,33 +170,117 @@ TEST_F(Announcements, TheProtocolWindowSaysThatItWasCopied) {
     // The sorting window, behind it now, says nothing of its own.
     form.lblInfo.announce("Sortieren beendet");
     EXPECT_EQ(said(), std::vector<QString>{"Protokoll kopiert"});
-}
+    // The end of a sort while the learner is in another window: said when the learner is back,
+    // once; not at all where the window has gone on meanwhile.
+    struct Meanwhile {
+        const char* name;
+        std::function<void(frmZahlenreigen&)> happens;
+        std::vector<QString> saidOnReturn;
+    };
 
-struct Spoken {
-    const char* shown;
-    const char* said;
-};
+    void PrintTo(const Meanwhile& meanwhile, std::ostream* out) {
+        *out << meanwhile.name;
+    }
 
-class SpokenTexts : public ::testing::TestWithParam<Spoken> {};
+    class EndWhileAway : public Announcements, public ::testing::WithParamInterface<Meanwhile> {};
 
-TEST_P(SpokenTexts, KeepTheirWordsAndLoseTheirSigns) {
-    EXPECT_EQ(ui::speakable(QString::fromUtf8(GetParam().shown)),
-              QString::fromUtf8(GetParam().said));
-}
+    TEST_P(EndWhileAway, IsSaidOnReturnUnlessTheWindowWentOn) {
+        QWidget other;
+        other.show();
+        activate(&other);
+        ASSERT_FALSE(ui::qtWidgetOf(form)->isActiveWindow());
+        form.lblInfo.setCaption("Sortieren beendet");
+        form.lblInfo.announceUntilHeard("Sortieren beendet");
+        GetParam().happens(form);
+        EXPECT_TRUE(said().empty());
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SpokenTexts,
-    ::testing::Values(Spoken{"Bubblesort (Demo)", "Bubblesort Demo"},
-                      Spoken{"Bubblesort (Demo) \u2013 3 Vergleiche, 1 Vertauschung",
-                             "Bubblesort Demo, 3 Vergleiche, 1 Vertauschung"},
-                      Spoken{"Bubblesort grafisch \u2013 Alternative 1: 5 Vergleiche",
-                             "Bubblesort grafisch, Alternative 1, 5 Vergleiche"},
-                      Spoken{"Sortier-Modus", "Sortier Modus"},
-                      Spoken{"also: Tausch!", "also, Tausch!"}, Spoken{"Suchen:", "Suchen"},
-                      Spoken{"-5 und 7", "-5 und 7"},
-                      Spoken{"Zahlenreigen \u00A9 2005", "Zahlenreigen \u00A9 2005"},
-                      Spoken{"Kein Thema enth\u00E4lt \u201EZank\u201C.",
-                             "Kein Thema enth\u00E4lt Zank."}),
-    [](const ::testing::TestParamInfo<Spoken>& info) { return std::to_string(info.index); });
+        comeBack();
+        EXPECT_EQ(said(), GetParam().saidOnReturn);
+        activate(&other);
+        comeBack();
+        EXPECT_EQ(said(), GetParam().saidOnReturn) << "said once";
+    }
+
+    INSTANTIATE_TEST_SUITE_P(
+        Cases, EndWhileAway,
+        ::testing::Values(
+            Meanwhile{"Nothing", [](frmZahlenreigen&) {}, {"Sortieren beendet"}},
+            Meanwhile{"TheSameCaptionAgain",
+                      [](frmZahlenreigen& f) { f.lblInfo.setCaption("Sortieren beendet"); },
+                      {"Sortieren beendet"}},
+            Meanwhile{"ANewExplanation",
+                      [](frmZahlenreigen& f) { f.lblInfo.setCaption("Vergleiche 5 mit 3"); },
+                      {}},
+            Meanwhile{"ALaterLine",
+                      [](frmZahlenreigen& f) { f.lblInfo.announce("5 hinter 3, Tausch"); },
+                      {}}),
+        [](const ::testing::TestParamInfo<Meanwhile>& info) { return info.param.name; });
+
+    // The learner reads a menu: a comparison does not break in, the end waits for its closing.
+    TEST_F(Announcements, TheEndWhileAMenuIsOpenIsSaidWhenItCloses) {
+        QMenu menu;
+        menu.addAction("Eintrag");
+        menu.popup(QPoint(0, 0));
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+        form.lblInfo.announce("5 hinter 3, Tausch");
+        form.lblInfo.setCaption("Sortieren beendet");
+        form.lblInfo.announceUntilHeard("Sortieren beendet");
+        EXPECT_TRUE(said().empty());
+        menu.hide();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"});
+    }
+
+    TEST_F(Announcements, TheEndIsForgottenWhenNewDataAreChosenBeforeTheReturn) {
+        QWidget other;
+        other.show();
+        activate(&other);
+        form.lblInfo.setCaption("Sortieren beendet");
+        form.lblInfo.announceUntilHeard("Sortieren beendet");
+        // "&Neue Daten" from the keyboard's way back: the prompt takes the window's place.
+        zrtest::whenPromptIsUp([](QInputDialog& prompt) {
+            prompt.setTextValue("7");
+            prompt.accept();
+        });
+        ui::deliverLearnerEvent([this] { form.cmdNeu.learnerClick(); });
+        QApplication::processEvents();
+        comeBack();
+        EXPECT_TRUE(said().empty());
+    }
+
+    TEST_F(Announcements, TheEndInTheLearnersWindowIsSaidAtOnce) {
+        form.lblInfo.announceUntilHeard("Sortieren beendet");
+        EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"});
+        comeBack();
+        EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"}) << "and not again";
+    }
+
+    struct Spoken {
+        const char* shown;
+        const char* said;
+    };
+
+    class SpokenTexts : public ::testing::TestWithParam<Spoken> {};
+
+    TEST_P(SpokenTexts, KeepTheirWordsAndLoseTheirSigns) {
+        EXPECT_EQ(ui::speakable(QString::fromUtf8(GetParam().shown)),
+                  QString::fromUtf8(GetParam().said));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(
+        Texts, SpokenTexts,
+        ::testing::Values(
+            Spoken{"Bubblesort (Demo)", "Bubblesort Demo"},
+            Spoken{"Bubblesort (Demo) \u2013 3 Vergleiche, 1 Vertauschung",
+                   "Bubblesort Demo, 3 Vergleiche, 1 Vertauschung"},
+            Spoken{"Bubblesort grafisch \u2013 Alternative 1: 5 Vergleiche",
+                   "Bubblesort grafisch, Alternative 1, 5 Vergleiche"},
+            Spoken{"Sortier-Modus", "Sortier Modus"}, Spoken{"also: Tausch!", "also, Tausch!"},
+            Spoken{"Suchen:", "Suchen"}, Spoken{"-5 und 7", "-5 und 7"},
+            Spoken{"Zahlenreigen \u00A9 2005", "Zahlenreigen \u00A9 2005"},
+            Spoken{"Kein Thema enth\u00E4lt \u201EZank\u201C.", "Kein Thema enth\u00E4lt Zank."}),
+        [](const ::testing::TestParamInfo<Spoken>& info) { return std::to_string(info.index); });
 
 } // namespace

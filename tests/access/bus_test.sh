@@ -7,6 +7,8 @@
 # orca_session.py drives the program by keys and reads in the speech server's log what Orca
 # said.
 #   bus_test.sh PROGRAM [check|dump|orca]
+# ZR_TEST_DISPLAY=NN runs the X server on display :NN alone, for a machine where each user
+# has a display of their own; ZR_KEEP_SPEECH_LOG=FILE keeps the speech server's log there.
 set -euo pipefail
 
 program=$1
@@ -24,7 +26,7 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   exit 77
 fi
 if [ "$mode" = orca ]; then
-  for needed in orca speech-dispatcher xdotool /usr/lib/speech-dispatcher-modules/sd_espeak-ng; do
+  for needed in orca speech-dispatcher espeak-ng xdotool /usr/lib/speech-dispatcher-modules/sd_espeak-ng; do
     if ! command -v "$needed" >/dev/null; then
       echo "SKIP: $needed is not installed (scripts/install-dependencies)" >&2
       exit 77
@@ -59,7 +61,11 @@ PY
 # when its last client leaves: it would turn away the next one for a moment, the program after
 # the probe.
 for attempt in 1 2 3 4 5; do
-  if [ "$attempt" -eq 1 ]; then
+  if [ -n "${ZR_TEST_DISPLAY:-}" ]; then
+    [ "$attempt" -gt 1 ] && { echo "display :$ZR_TEST_DISPLAY takes no client" >&2; exit 1; }
+    echo "$ZR_TEST_DISPLAY" >"$work/display"
+    Xvfb ":$ZR_TEST_DISPLAY" -noreset -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+  elif [ "$attempt" -eq 1 ]; then
     Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
       2>"$work/xvfb.log" &
   else
@@ -131,6 +137,7 @@ status=0
 if [ "$mode" = orca ]; then
   timeout 300 /usr/bin/python3 "$here/orca_session.py" "$program_pid" \
     "$work/speech/speech-dispatcher.log" || status=$?
+  cp "$work/speech/speech-dispatcher.log" "${ZR_KEEP_SPEECH_LOG:-/dev/null}" 2>/dev/null || true
 else
   timeout 90 /usr/bin/python3 "$here/bus_tree.py" "$mode" "$program_pid" || status=$?
 fi

@@ -3,7 +3,8 @@
 
 bus_tree.py check PID: answers the count prompt through the bus, checks the roles and names of
 the sorting window's controls and that its cells come in row order, presses "Sortieren" and
-waits for the explanation's first text change, then presses "Ende".
+waits for the explanation's first text change and for the first line said, which must come
+just after the break a reader takes to stop its speech, then presses "Ende".
 bus_tree.py dump PID: prints both windows' trees, and the explanations heard during a sort.
 """
 
@@ -185,6 +186,31 @@ def check(app, sorting):
     if not any(text.startswith("Vergleiche ") for text in heard):
         fail("no explanation came over the bus while the sort ran: %s" % heard)
     print("heard: %r" % heard[0])
+
+    # Before a line is shown, the status bar tells of a new active descendant that is focused
+    # and has no place among the children: a reader breaks off its speech and keeps its focus.
+    told = []
+
+    def on_line(event):
+        if event.type.startswith("object:active-descendant-changed"):
+            hush = event.any_data
+            told.append(("descendant", event.source.getRoleName(),
+                         hush.getState().contains(pyatspi.STATE_FOCUSED),
+                         hush.getIndexInParent()))
+        elif event.detail1 and event.source.getRoleName() == "notification" and told:
+            told.append(("line", event.source.name))
+            pyatspi.Registry.stop()
+
+    kinds = ("object:active-descendant-changed", "object:state-changed:showing")
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(on_line, kind)
+    GLib.timeout_add(20000, lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(on_line, kind)
+    if len(told) < 2 or told[-2] != ("descendant", "status bar", True, -1) or told[-1][0] != "line":
+        fail("a line was not shown just after a focused descendant of no place: %s" % told)
+    print("line after a break: %r" % told[-1][1])
     press(find(sorting, "push button", "Ende"))
 
 

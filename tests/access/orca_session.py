@@ -9,11 +9,19 @@ reader's flat review in it; waits for its end; types new data and goes through t
 with Tab and Shift+Tab; has the reader press "Ende". Fails on a control whose name was not said
 on Tab, an explanation of the stepped pass not said, a sort whose end was not said, an Alt+W
 that did not pause or gave the keyboard to the menu bar, a keypad key that moved the keyboard
-or the mode, a value box not named on Tab or Shift+Tab, and a program that stopped answering.
+or the mode, a line at "schnell" that began to be spoken only after the window had gone on by
+two comparisons, a value box not named on Tab or Shift+Tab, and a program that stopped
+answering.
+
+The speech server here plays into a sound output that takes no time, so when a line would
+begin to be heard is replayed from the log: the lines in the order Orca handed them over, each
+for as long as espeak-ng takes to speak it, a cancel of Orca's ending the one spoken and
+dropping those waiting, as speech-dispatcher plays the messages of a client.
 """
 
 import html
 import re
+import struct
 import subprocess
 import sys
 import time
@@ -51,6 +59,61 @@ def heard():
         at = int(hours) * 3600 + int(minutes) * 60 + int(seconds) + int(micro) / 1e6
         said.append((at, spoken))
     return said
+
+
+def handed_and_cancelled():
+    """What Orca handed to speech-dispatcher and when it cancelled speech, in order, as
+    (seconds of the day, text, or None for a cancel)."""
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        text = log.read()
+    events = []
+    for match in re.finditer(
+            r"^\[\w+ \w+ +\d+ (\d\d):(\d\d):(\d\d) \d+ : (\d+)\] speechd: +"
+            r"(?:New buf is now: \|(.*)\||\d+:DATA:\|CANCEL self\s*)$", text, re.M):
+        hours, minutes, seconds, micro, line = match.groups()
+        at = int(hours) * 3600 + int(minutes) * 60 + int(seconds) + int(micro) / 1e6
+        events.append((at, None if line is None else html.unescape(re.sub(r"<[^>]*>", "", line))))
+    return events
+
+
+spoken_seconds = {}
+
+
+def speaking_time(line):
+    """How long espeak-ng, as speech-dispatcher has it speak German, takes for the line."""
+    if line not in spoken_seconds:
+        wav = subprocess.run(["espeak-ng", "-v", "de", "--stdout", "--", line],
+                             capture_output=True, check=True).stdout
+        data = wav.find(b"data")
+        rate = struct.unpack("<I", wav[24:28])[0]
+        spoken_seconds[line] = (len(wav) - data - 8) / 2 / rate
+    return spoken_seconds[line]
+
+
+def heard_from():
+    """Each line handed over, as (handed at, began to be heard at or None), in order."""
+    lines = []
+    waiting = []
+    free_at = 0.0
+
+    def play_until(now):
+        nonlocal free_at
+        while waiting and max(free_at, lines[waiting[0]][0]) <= now:
+            index = waiting.pop(0)
+            begin = max(free_at, lines[index][0])
+            lines[index][1] = begin
+            free_at = begin + speaking_time(lines[index][2])
+
+    for at, line in handed_and_cancelled():
+        play_until(at)
+        if line is None:
+            waiting.clear()
+            free_at = min(free_at, at)
+        else:
+            lines.append([at, None, line])
+            waiting.append(len(lines) - 1)
+    play_until(float("inf"))
+    return [(at, begin) for at, begin, _ in lines]
 
 
 def print_heard(since=0):
@@ -280,11 +343,29 @@ def main():
     if not answers(app):
         fail("the program does not answer at the end of the sort")
 
+    # What is heard keeps pace with the window: a comparison begins to be heard before the
+    # window shows the one after next, the end of the sort before anything else is said.
+    timing = heard_from()[mark:]
+    shown = [i for i, (_, line) in enumerate(fast) if "Tausch" in line or "beendet" in line]
+    late = []
+    for n, i in enumerate(shown):
+        begin = timing[i][1]
+        if begin is None:  # replaced by the next line before it was heard
+            continue
+        behind = [j for j in shown[n + 1:] if timing[j][0] <= begin]
+        if len(behind) > 1:
+            late.append("%r heard %.1f s late, %d comparisons behind" %
+                        (fast[i][1], begin - timing[i][0], len(behind)))
+    if late:
+        fail("at \"schnell\" speech fell behind the window: " + "; ".join(late))
+    lags = [timing[i][1] - timing[i][0] for i in shown if timing[i][1] is not None]
+
     print("stepped pass: %d of %d explanations said" % (len(expected), len(expected)))
     print("\n".join("  " + line for line in stepped if "Tausch" in line))
     if explanations:
-        print("at schnell: %d explanations said in %.1f s" %
-              (len(explanations), explanations[-1][0] - explanations[0][0]))
+        print("at schnell: %d explanations said in %.1f s, each heard at most %.2f s after "
+              "it was handed over" % (len(explanations), explanations[-1][0] - explanations[0][0],
+                                      max(lags)))
     print_heard()
 
     # The value boxes: new data typed in, and each box named on Tab and Shift+Tab.

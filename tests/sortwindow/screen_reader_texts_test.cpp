@@ -4,6 +4,7 @@
 #include "sorting_window.h"
 
 #include <gmock/gmock.h>
+#include <utility>
 
 namespace {
 
@@ -178,6 +179,24 @@ TEST_F(ScreenReaderTexts, TheOptimisedSortEndsHeardToo) {
     setRow(*form, {"11111", "22222", "33333", "44444", "55555", "66666"});
     click(form->cmdSort);
     EXPECT_EQ(form->lblInfo.announcement(), "Sortieren beendet");
+}
+
+// The end of a sort is the one line kept for a learner who was in a menu or another window as
+// it came; a comparison is of its moment only.
+TEST_F(ScreenReaderTexts, OnlyTheEndIsKeptUntilItIsHeard) {
+    start("6");
+    setRow(*form, {"54321", "12345", "22222", "33333", "44444", "55555"});
+    std::vector<std::pair<std::string, bool>> heard;
+    platform.onWrite([&](const ui::Component& component, ui::Property property) {
+        if (property == ui::Property::Announcement)
+            heard.emplace_back(component.announcement(), component.announcedUntilHeard());
+    });
+    click(form->cmdSort);
+    platform.onWrite(nullptr);
+    ASSERT_EQ(heard.size(), 16u);
+    for (std::size_t i = 0; i + 1 < heard.size(); ++i)
+        EXPECT_FALSE(heard[i].second) << heard[i].first;
+    EXPECT_EQ(heard.back(), (std::pair<std::string, bool>{"Sortieren beendet", true}));
 }
 
 } // namespace

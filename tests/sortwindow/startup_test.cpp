@@ -245,6 +245,8 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "  Kr\u00E4ftige &Farben",
                                                  "  -",
                                                  "  &Vollbild",
+                                                 "  -",
+                                                 "  Zum &Zuh\u00F6ren",
                                                  "&Hilfe",
                                                  "  &Inhaltsverzeichnis",
                                                  "  Hilfe-&Themen",

@@ -202,4 +202,15 @@ void announce(QWidget* from, const QString& line) {
     QtAnnouncer::of(from->window()).say(speakable(line));
 }
 
+void announceUntilHeard(QWidget* from, const QString& line, const QString& caption) {
+    if (!from || !QAccessible::isActive())
+        return;
+    QtAnnouncer::of(from->window()).sayUntilHeard(speakable(line), from, caption);
+}
+
+void reportCaption(QWidget* from, const QString& caption) {
+    if (QtAnnouncer* announcer = from ? QtAnnouncer::existing(from->window()) : nullptr)
+        announcer->captionShown(from, caption);
+}
+
 } // namespace ui

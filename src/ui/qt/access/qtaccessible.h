@@ -21,5 +21,10 @@ void reportTextChange(QWidget* widget, const QString& before, const QString& aft
 // decision of a comparison, a message of the help viewer. Said without the signs a reader
 // would spell out; only the active window speaks.
 void announce(QWidget* from, const QString& line);
+// The same for a line kept until the learner is back in the window to hear it, as long as
+// `from` shows `caption`.
+void announceUntilHeard(QWidget* from, const QString& line, const QString& caption);
+// `from` shows this caption now: a line kept for another one is of a moment gone.
+void reportCaption(QWidget* from, const QString& caption);
 
 } // namespace ui

@@ -97,13 +97,21 @@ void QtControlPeer::update(Property property) {
     case Property::Caption:
         updateContent(property);
         showAccessibleText();
+        if (const std::string* caption = control_.shownCaption())
+            reportCaption(widget_, toQString(*caption));
         break;
     case Property::AccessibleName:
     case Property::AccessibleDescription:
         showAccessibleText();
         break;
     case Property::Announcement:
-        announce(widget_, toQString(control_.announcement()));
+        if (!control_.announcedUntilHeard()) {
+            announce(widget_, toQString(control_.announcement()));
+        } else {
+            const std::string* caption = control_.shownCaption();
+            announceUntilHeard(widget_, toQString(control_.announcement()),
+                               caption ? toQString(*caption) : QString());
+        }
         break;
     case Property::ZOrder:
         if (QtContainerPeer* container = containerPeerOf(control_.parent()))
