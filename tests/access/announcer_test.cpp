@@ -170,117 +170,120 @@ TEST_F(Announcements, TheProtocolWindowSaysThatItWasCopied) {
     // The sorting window, behind it now, says nothing of its own.
     form.lblInfo.announce("Sortieren beendet");
     EXPECT_EQ(said(), std::vector<QString>{"Protokoll kopiert"});
-    // The end of a sort while the learner is in another window: said when the learner is back,
-    // once; not at all where the window has gone on meanwhile.
-    struct Meanwhile {
-        const char* name;
-        std::function<void(frmZahlenreigen&)> happens;
-        std::vector<QString> saidOnReturn;
-    };
+}
 
-    void PrintTo(const Meanwhile& meanwhile, std::ostream* out) {
-        *out << meanwhile.name;
-    }
+// The end of a sort while the learner is in another window: said when the learner is back,
+// once; not at all where the window has gone on meanwhile.
+struct Meanwhile {
+    const char* name;
+    std::function<void(frmZahlenreigen&)> happens;
+    std::vector<QString> saidOnReturn;
+};
 
-    class EndWhileAway : public Announcements, public ::testing::WithParamInterface<Meanwhile> {};
+void PrintTo(const Meanwhile& meanwhile, std::ostream* out) {
+    *out << meanwhile.name;
+}
 
-    TEST_P(EndWhileAway, IsSaidOnReturnUnlessTheWindowWentOn) {
-        QWidget other;
-        other.show();
-        activate(&other);
-        ASSERT_FALSE(ui::qtWidgetOf(form)->isActiveWindow());
-        form.lblInfo.setCaption("Sortieren beendet");
-        form.lblInfo.announceUntilHeard("Sortieren beendet");
-        GetParam().happens(form);
-        EXPECT_TRUE(said().empty());
+class EndWhileAway : public Announcements, public ::testing::WithParamInterface<Meanwhile> {};
 
-        comeBack();
-        EXPECT_EQ(said(), GetParam().saidOnReturn);
-        activate(&other);
-        comeBack();
-        EXPECT_EQ(said(), GetParam().saidOnReturn) << "said once";
-    }
+TEST_P(EndWhileAway, IsSaidOnReturnUnlessTheWindowWentOn) {
+    QWidget other;
+    other.show();
+    activate(&other);
+    ASSERT_FALSE(ui::qtWidgetOf(form)->isActiveWindow());
+    form.lblInfo.setCaption("Sortieren beendet");
+    form.lblInfo.announceUntilHeard("Sortieren beendet");
+    GetParam().happens(form);
+    EXPECT_TRUE(said().empty());
 
-    INSTANTIATE_TEST_SUITE_P(
-        Cases, EndWhileAway,
-        ::testing::Values(
-            Meanwhile{"Nothing", [](frmZahlenreigen&) {}, {"Sortieren beendet"}},
-            Meanwhile{"TheSameCaptionAgain",
-                      [](frmZahlenreigen& f) { f.lblInfo.setCaption("Sortieren beendet"); },
-                      {"Sortieren beendet"}},
-            Meanwhile{"ANewExplanation",
-                      [](frmZahlenreigen& f) { f.lblInfo.setCaption("Vergleiche 5 mit 3"); },
-                      {}},
-            Meanwhile{"ALaterLine",
-                      [](frmZahlenreigen& f) { f.lblInfo.announce("5 hinter 3, Tausch"); },
-                      {}}),
-        [](const ::testing::TestParamInfo<Meanwhile>& info) { return info.param.name; });
+    comeBack();
+    EXPECT_EQ(said(), GetParam().saidOnReturn);
+    activate(&other);
+    comeBack();
+    EXPECT_EQ(said(), GetParam().saidOnReturn) << "said once";
+}
 
-    // The learner reads a menu: a comparison does not break in, the end waits for its closing.
-    TEST_F(Announcements, TheEndWhileAMenuIsOpenIsSaidWhenItCloses) {
-        QMenu menu;
-        menu.addAction("Eintrag");
-        menu.popup(QPoint(0, 0));
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::activePopupWidget(), &menu);
-        form.lblInfo.announce("5 hinter 3, Tausch");
-        form.lblInfo.setCaption("Sortieren beendet");
-        form.lblInfo.announceUntilHeard("Sortieren beendet");
-        EXPECT_TRUE(said().empty());
-        menu.hide();
-        QApplication::processEvents();
-        QApplication::processEvents();
-        EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"});
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndWhileAway,
+    ::testing::Values(
+        Meanwhile{"Nothing", [](frmZahlenreigen&) {}, {"Sortieren beendet"}},
+        Meanwhile{"TheSameCaptionAgain",
+                  [](frmZahlenreigen& f) { f.lblInfo.setCaption("Sortieren beendet"); },
+                  {"Sortieren beendet"}},
+        Meanwhile{"ANewExplanation",
+                  [](frmZahlenreigen& f) { f.lblInfo.setCaption("Vergleiche 5 mit 3"); },
+                  {}},
+        Meanwhile{"ALaterLine",
+                  [](frmZahlenreigen& f) { f.lblInfo.announce("5 hinter 3, Tausch"); },
+                  {}}),
+    [](const ::testing::TestParamInfo<Meanwhile>& info) { return info.param.name; });
 
-    TEST_F(Announcements, TheEndIsForgottenWhenNewDataAreChosenBeforeTheReturn) {
-        QWidget other;
-        other.show();
-        activate(&other);
-        form.lblInfo.setCaption("Sortieren beendet");
-        form.lblInfo.announceUntilHeard("Sortieren beendet");
-        // "&Neue Daten" from the keyboard's way back: the prompt takes the window's place.
-        zrtest::whenPromptIsUp([](QInputDialog& prompt) {
-            prompt.setTextValue("7");
-            prompt.accept();
-        });
-        ui::deliverLearnerEvent([this] { form.cmdNeu.learnerClick(); });
-        QApplication::processEvents();
-        comeBack();
-        EXPECT_TRUE(said().empty());
-    }
+// The learner reads a menu: a comparison does not break in, the end waits for its closing.
+TEST_F(Announcements, TheEndWhileAMenuIsOpenIsSaidWhenItCloses) {
+    QMenu menu;
+    menu.addAction("Eintrag");
+    menu.popup(QPoint(0, 0));
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    form.lblInfo.announce("5 hinter 3, Tausch");
+    form.lblInfo.setCaption("Sortieren beendet");
+    form.lblInfo.announceUntilHeard("Sortieren beendet");
+    EXPECT_TRUE(said().empty());
+    menu.hide();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"});
+}
 
-    TEST_F(Announcements, TheEndInTheLearnersWindowIsSaidAtOnce) {
-        form.lblInfo.announceUntilHeard("Sortieren beendet");
-        EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"});
-        comeBack();
-        EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"}) << "and not again";
-    }
+TEST_F(Announcements, TheEndIsForgottenWhenNewDataAreChosenBeforeTheReturn) {
+    QWidget other;
+    other.show();
+    activate(&other);
+    form.lblInfo.setCaption("Sortieren beendet");
+    form.lblInfo.announceUntilHeard("Sortieren beendet");
+    // "&Neue Daten" from the keyboard's way back: the prompt takes the window's place.
+    zrtest::whenPromptIsUp([](QInputDialog& prompt) {
+        prompt.setTextValue("7");
+        prompt.accept();
+    });
+    ui::deliverLearnerEvent([this] { form.cmdNeu.learnerClick(); });
+    QApplication::processEvents();
+    comeBack();
+    EXPECT_TRUE(said().empty());
+}
 
-    struct Spoken {
-        const char* shown;
-        const char* said;
-    };
+TEST_F(Announcements, TheEndInTheLearnersWindowIsSaidAtOnce) {
+    form.lblInfo.announceUntilHeard("Sortieren beendet");
+    EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"});
+    comeBack();
+    EXPECT_EQ(said(), std::vector<QString>{"Sortieren beendet"}) << "and not again";
+}
 
-    class SpokenTexts : public ::testing::TestWithParam<Spoken> {};
+struct Spoken {
+    const char* shown;
+    const char* said;
+};
 
-    TEST_P(SpokenTexts, KeepTheirWordsAndLoseTheirSigns) {
-        EXPECT_EQ(ui::speakable(QString::fromUtf8(GetParam().shown)),
-                  QString::fromUtf8(GetParam().said));
-    }
+class SpokenTexts : public ::testing::TestWithParam<Spoken> {};
 
-    INSTANTIATE_TEST_SUITE_P(
-        Texts, SpokenTexts,
-        ::testing::Values(
-            Spoken{"Bubblesort (Demo)", "Bubblesort Demo"},
-            Spoken{"Bubblesort (Demo) \u2013 3 Vergleiche, 1 Vertauschung",
-                   "Bubblesort Demo, 3 Vergleiche, 1 Vertauschung"},
-            Spoken{"Bubblesort grafisch \u2013 Alternative 1: 5 Vergleiche",
-                   "Bubblesort grafisch, Alternative 1, 5 Vergleiche"},
-            Spoken{"Sortier-Modus", "Sortier Modus"}, Spoken{"also: Tausch!", "also, Tausch!"},
-            Spoken{"Suchen:", "Suchen"}, Spoken{"-5 und 7", "-5 und 7"},
-            Spoken{"Zahlenreigen \u00A9 2005", "Zahlenreigen \u00A9 2005"},
-            Spoken{"Kein Thema enth\u00E4lt \u201EZank\u201C.", "Kein Thema enth\u00E4lt Zank."}),
-        [](const ::testing::TestParamInfo<Spoken>& info) { return std::to_string(info.index); });
+TEST_P(SpokenTexts, KeepTheirWordsAndLoseTheirSigns) {
+    EXPECT_EQ(ui::speakable(QString::fromUtf8(GetParam().shown)),
+              QString::fromUtf8(GetParam().said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpokenTexts,
+    ::testing::Values(Spoken{"Bubblesort (Demo)", "Bubblesort Demo"},
+                      Spoken{"Bubblesort (Demo) \u2013 3 Vergleiche, 1 Vertauschung",
+                             "Bubblesort Demo, 3 Vergleiche, 1 Vertauschung"},
+                      Spoken{"Bubblesort grafisch \u2013 Alternative 1: 5 Vergleiche",
+                             "Bubblesort grafisch, Alternative 1, 5 Vergleiche"},
+                      Spoken{"Sortier-Modus", "Sortier Modus"},
+                      Spoken{"also: Tausch!", "also, Tausch!"}, Spoken{"Suchen:", "Suchen"},
+                      Spoken{"-5 und 7", "-5 und 7"},
+                      Spoken{"Zahlenreigen \u00A9 2005", "Zahlenreigen \u00A9 2005"},
+                      Spoken{"Kein Thema enth\u00E4lt \u201EZank\u201C.",
+                             "Kein Thema enth\u00E4lt Zank."}),
+    [](const ::testing::TestParamInfo<Spoken>& info) { return std::to_string(info.index); });
 
 } // namespace

@@ -16,12 +16,20 @@ constexpr const char* kKeptPace = "Ansicht/Zuhoeren";
 
 // What espeak-ng -v de took to speak the lines of the row below, in milliseconds, measured from
 // the samples it wrote.
-const std::map<std::string, double> kSpoken{
-    {"54321 hinter 12345, Tausch", 6573},   {"54321 hinter 22222, Tausch", 7538},
-    {"54321 hinter 33333, Tausch", 6908},   {"54321 hinter 44444, Tausch", 6976},
-    {"54321 vor 55555, kein Tausch", 7514}, {"12345 vor 22222, kein Tausch", 7209},
-    {"22222 vor 33333, kein Tausch", 7631}, {"33333 vor 44444, kein Tausch", 6979},
-    {"44444 vor 54321, kein Tausch", 7203}};
+const std::map<std::string, double> kSpoken{{"54321 hinter 12345, Tausch", 6573},
+                                            {"54321 hinter 22222, Tausch", 7538},
+                                            {"54321 hinter 33333, Tausch", 6908},
+                                            {"54321 hinter 44444, Tausch", 6976},
+                                            {"54321 vor 55555, kein Tausch", 7514},
+                                            {"12345 vor 22222, kein Tausch", 7209},
+                                            {"22222 vor 33333, kein Tausch", 7631},
+                                            {"33333 vor 44444, kein Tausch", 6979},
+                                            {"44444 vor 54321, kein Tausch", 7203},
+                                            {"Durchlauf 1 fertig, sortiert ab Zelle 6", 3029},
+                                            {"Durchlauf 2 fertig, sortiert ab Zelle 5", 2979},
+                                            {"Durchlauf 3 fertig, sortiert ab Zelle 4", 2848},
+                                            {"Durchlauf 4 fertig, sortiert ab Zelle 3", 2900},
+                                            {"Durchlauf 5 fertig, sortiert ab Zelle 2", 3066}};
 
 class ListeningPace : public SortingWindow {
 protected:
@@ -68,7 +76,7 @@ TEST_F(ListeningPace, EachComparisonWaitsUntilItsLineCanHaveBeenSpoken) {
     click(form->menAnsichtZuhoeren);
     ASSERT_TRUE(form->menAnsichtZuhoeren.checked());
     const auto lines = sortAndTimeTheLines();
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 21u) << "15 comparisons, 5 passes' ends and the end";
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const auto& [line, shownFor] = lines[i];
         ASSERT_EQ(kSpoken.count(line), 1u) << line;
@@ -84,7 +92,7 @@ TEST_F(ListeningPace, IsOffAtFirstAndTheSpeedAloneSetsTheTime) {
     start("6");
     EXPECT_FALSE(form->menAnsichtZuhoeren.checked());
     const auto lines = sortAndTimeTheLines();
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 21u) << "15 comparisons, 5 passes' ends and the end";
     // At "schnell" the exchange follows its line at once; no exchange waits 30 units of 8 ms.
     EXPECT_LT(lines[0].second, 100) << lines[0].first;
     EXPECT_LT(lines[4].second, 500) << lines[4].first;
