@@ -193,7 +193,7 @@ TEST_F(ScreenReaderTexts, OnlyTheEndIsKeptUntilItIsHeard) {
     });
     click(form->cmdSort);
     platform.onWrite(nullptr);
-    ASSERT_EQ(heard.size(), 16u);
+    ASSERT_EQ(heard.size(), 21u) << "15 comparisons, 5 passes' ends and the end";
     for (std::size_t i = 0; i + 1 < heard.size(); ++i)
         EXPECT_FALSE(heard[i].second) << heard[i].first;
     EXPECT_EQ(heard.back(), (std::pair<std::string, bool>{"Sortieren beendet", true}));
