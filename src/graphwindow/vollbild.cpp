@@ -14,16 +14,6 @@ void frmGrafisch::menBalkenVollbild_Click() {
 }
 
 void frmGrafisch::VollbildSetzen(bool vollbild) {
-    if (vollbild == fullScreen())
-        return;
-    // The window takes the screen before it grows, and shrinks before it gives it back, so
-    // that it never stands larger than the screen where it stood.
-    if (vollbild) {
-        setFullScreen(true);
-        setViewPercent(ui::platform().fullScreenPercent({kInnenbreite, kInnenhoehe, false}));
-    } else {
-        setViewPercent(groesse_);
-        setFullScreen(false);
-    }
+    showFullScreen(vollbild, {kInnenbreite, kInnenhoehe, false}, groesse_);
     menBalkenVollbild.setChecked(vollbild);
 }

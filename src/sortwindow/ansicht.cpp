@@ -174,17 +174,8 @@ void frmZahlenreigen::menAnsichtVollbild_Click() {
 }
 
 void frmZahlenreigen::VollbildSetzen(bool vollbild) {
-    if (vollbild == fullScreen())
-        return;
-    // The window takes the screen before it grows, and shrinks before it gives it back, so
-    // that it never stands larger than the screen where it stood.
-    if (vollbild) {
-        setFullScreen(true);
-        setViewPercent(ui::platform().fullScreenPercent(MasseVon(*this)));
-    } else {
-        setViewPercent(0);
-        setFullScreen(false);
-    }
+    // Back, this window shows the platform's size, which the prompt and the manual follow.
+    showFullScreen(vollbild, MasseVon(*this), 0);
     menAnsichtVollbild.setChecked(vollbild);
 }
 

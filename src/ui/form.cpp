@@ -106,6 +106,18 @@ void Form::setFullScreen(bool fullScreen) {
     changed(Property::FullScreen);
 }
 
+void Form::showFullScreen(bool fullScreen, const WindowMeasure& content, int percentAfter) {
+    if (fullScreen == fullScreen_)
+        return;
+    if (fullScreen) {
+        setFullScreen(true);
+        setViewPercent(platform().fullScreenPercent(content));
+    } else {
+        setViewPercent(percentAfter);
+        setFullScreen(false);
+    }
+}
+
 void Form::learnerEscape() {
     if (visible_ && fullScreen_)
         run(fullScreenEscape_);

@@ -9,6 +9,8 @@
 
 namespace ui {
 
+struct WindowMeasure;
+
 class ContextMenu;
 class MenuEntry;
 
@@ -73,6 +75,10 @@ public:
     // size it is shown at. Left and Top keep the place it comes back to.
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool fullScreen);
+    // Into full screen at the largest size at which `content` fits the screen, or back at
+    // `percentAfter`. The window takes the screen before it grows and shrinks before it gives
+    // it back, so that it never stands larger than the screen where it stood.
+    void showFullScreen(bool fullScreen, const WindowMeasure& content, int percentAfter);
     // Esc in full screen: the window stays as it is unless the reaction acts.
     void onFullScreenEscape(Reaction reaction) { fullScreenEscape_ = std::move(reaction); }
     // The learner pressed Esc where nothing else of the window takes it.
