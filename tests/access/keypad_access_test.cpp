@@ -4,6 +4,7 @@
 #include "access/heard.h"
 #include "qt/qttestsupport.h"
 #include "sortwindow/frmzahlenreigen.h"
+#include "sortwindow/keypad_cases.h"
 #include "ui/events.h"
 #include "ui/qt/peers/qtlookup.h"
 
@@ -17,31 +18,13 @@
 
 namespace {
 
-struct KeypadCase {
-    const char* name;
-    ui::Control& (*focused)(frmZahlenreigen&);
-    Qt::Key key;
-    bool screenReader;
-    ui::Control& (*expected)(frmZahlenreigen&);
-    bool normal;
-};
-
-void PrintTo(const KeypadCase& given, std::ostream* out) {
-    *out << given.name;
-}
-
-ui::Control& normal(frmZahlenreigen& f) {
-    return f.optNormal;
-}
-ui::Control& optimised(frmZahlenreigen& f) {
-    return f.optOptimiert;
-}
-ui::Control& sortButton(frmZahlenreigen& f) {
-    return f.cmdSort;
-}
-ui::Control& newData(frmZahlenreigen& f) {
-    return f.cmdNeu;
-}
+using KeypadCase = zrtest::KeypadCase<Qt::Key>;
+using zrtest::newData;
+using zrtest::normal;
+using zrtest::optimised;
+using zrtest::pause;
+using zrtest::recursive;
+using zrtest::sortButton;
 
 class SortWindowKeys : public zrtest::QtTest {
 protected:
@@ -80,7 +63,7 @@ TEST_P(KeypadKeys, MoveNothingWithAReaderAndAreArrowsWithout) {
     if (given.screenReader)
         reader = std::make_unique<zrtest::Ear>();
 
-    keypad(given.key);
+    keypad(given.press);
 
     EXPECT_EQ(QApplication::focusWidget(), ui::qtWidgetOf(given.expected(form)));
     EXPECT_EQ(form.activeControl(), &given.expected(form));

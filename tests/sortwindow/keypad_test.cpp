@@ -1,5 +1,6 @@
 // A screen reader's keypad keys that reach the sorting window late move nothing: not the
 // keyboard on to "&Ende", where Space would end the program, nor the mode options.
+#include "keypad_cases.h"
 #include "sorting_window.h"
 
 #include <ostream>
@@ -9,38 +10,13 @@ namespace {
 
 using ui::Key;
 
-struct KeypadCase {
-    const char* name;
-    ui::Control& (*focused)(frmZahlenreigen&);
-    ui::KeyPress press;
-    bool screenReader;
-    // Where the keyboard is afterwards, and whether "normal" is still the mode.
-    ui::Control& (*expected)(frmZahlenreigen&);
-    bool normal;
-};
-
-void PrintTo(const KeypadCase& given, std::ostream* out) {
-    *out << given.name;
-}
-
-ui::Control& normal(frmZahlenreigen& f) {
-    return f.optNormal;
-}
-ui::Control& optimised(frmZahlenreigen& f) {
-    return f.optOptimiert;
-}
-ui::Control& sortButton(frmZahlenreigen& f) {
-    return f.cmdSort;
-}
-ui::Control& newData(frmZahlenreigen& f) {
-    return f.cmdNeu;
-}
-ui::Control& pause(frmZahlenreigen& f) {
-    return f.cmdPause;
-}
-ui::Control& recursive(frmZahlenreigen& f) {
-    return f.chkRekursiv;
-}
+using KeypadCase = zrtest::KeypadCase<ui::KeyPress>;
+using zrtest::newData;
+using zrtest::normal;
+using zrtest::optimised;
+using zrtest::pause;
+using zrtest::recursive;
+using zrtest::sortButton;
 
 const KeypadCase kPresses[] = {
     {"DownOnNormalWithReader", normal, {Key::Down, true}, true, normal, true},
