@@ -96,7 +96,8 @@ void frmGrafisch::wireReactions() {
     menBalkenNochEinmal.onClick([this] { menBalkenNochEinmal_Click(); });
     menBalkenAufsteigend.onClick([this] { menBalkenBeispiel_Click(Beispiel::Aufsteigend); });
     menBalkenAbsteigend.onClick([this] { menBalkenBeispiel_Click(Beispiel::Absteigend); });
-    menBalkenErsteZweiVertauscht.onClick([this] { menBalkenBeispiel_Click(Beispiel::ErsteZweiVertauscht); });
+    menBalkenErsteZweiVertauscht.onClick(
+        [this] { menBalkenBeispiel_Click(Beispiel::ErsteZweiVertauscht); });
     menBalkenKleinsterRechts.onClick(
         [this] { menBalkenBeispiel_Click(Beispiel::KleinsterRechts); });
     menBalkenGroessterLinks.onClick([this] { menBalkenBeispiel_Click(Beispiel::GroessterLinks); });
