@@ -187,6 +187,11 @@ void QtFormPeer::update(Property property) {
     case Property::Width:
     case Property::Height:
         layOut();
+        // A window that belongs beside another and takes a new size while shown takes its
+        // place beside it anew, so that it neither covers it nor leaves the screen.
+        if (window_->isVisible() && form_.placedBeside() && !form_.fullScreen() &&
+            !form_.leftSetByCode() && !form_.topSetByCode())
+            placeBeside();
         break;
     case Property::Icon:
         showIcon();
