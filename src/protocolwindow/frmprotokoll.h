@@ -35,7 +35,9 @@ public:
     // front.
     void Oeffnen(const ui::Form& von) override;
     // The window as large as it is made, or as the screen has room for at the size it is shown
-    // at: the table gives up what the screen lacks, the buttons stay below it.
+    // at beside the window it belongs to: the table gives up what the room lacks, the buttons
+    // stay below it. Where no side leaves room for its least useful size, it comes as large as
+    // the screen lets it and covers where it covers the least.
     void Einpassen();
     std::size_t Zeilenzahl() const { return grdProtokoll.rows().size(); }
     // Takes back the lines at these places, counted from 0.

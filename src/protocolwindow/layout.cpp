@@ -15,9 +15,10 @@ constexpr float kKnopfabstand = 90;
 constexpr float kKnopfbreite = 1335;
 constexpr float kKnopfhoehe = 375;
 constexpr double kTabellenschrift = 9.75;
-// The least that still shows the three buttons and a few lines of the table.
+// The least that is still of use: the three buttons side by side, and over them a table of
+// 1260 twips, its header and three rows, each a line of 9.75 points (15 pixels) and 6.
 constexpr float kKleinsteBreite = 4245;
-constexpr float kKleinsteHoehe = 1800;
+constexpr float kKleinsteHoehe = 1920;
 
 } // namespace
 
@@ -78,6 +79,12 @@ void frmProtokoll::Oeffnen(const ui::Form& von) {
 void frmProtokoll::Einpassen() {
     const ui::Platform& plattform = ui::platform();
     const int prozent = viewPercent();
+    // Beside the window it belongs to rather than over it, as long as it stays of use.
+    const ui::WindowMeasure voll{kInnenbreite, kInnenhoehe, false};
+    const ui::WindowMeasure daneben =
+        placedBeside() ? plattform.roomBeside(*placedBeside(), voll,
+                                              {kKleinsteBreite, kKleinsteHoehe, false}, prozent)
+                       : voll;
     // In whole pixels of the screen, from the size the window is made at down.
     auto groesste = [&](float gewuenscht, float kleinste, float proPixel, auto passt) {
         float laenge = gewuenscht;
@@ -87,11 +94,12 @@ void frmProtokoll::Einpassen() {
     };
     const float breite =
         groesste(kInnenbreite, kKleinsteBreite, plattform.twipsPerPixelX(), [&](float b) {
-            return plattform.fitsOnScreen({b, kKleinsteHoehe, false}, prozent);
+            return b <= daneben.clientWidth &&
+                   plattform.fitsOnScreen({b, kKleinsteHoehe, false}, prozent);
         });
     const float hoehe =
         groesste(kInnenhoehe, kKleinsteHoehe, plattform.twipsPerPixelY(), [&](float h) {
-            return plattform.fitsOnScreen({breite, h, false}, prozent);
+            return h <= daneben.clientHeight && plattform.fitsOnScreen({breite, h, false}, prozent);
         });
     if (breite == clientWidth() && hoehe == clientHeight())
         return;

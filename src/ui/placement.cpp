@@ -56,4 +56,40 @@ ScreenRect placeBeside(const ScreenRect& screen, const ScreenRect& neighbour, in
     return *least;
 }
 
+ScreenRect fitBeside(const ScreenRect& screen, const ScreenRect& neighbour, int width, int height,
+                     int leastWidth, int leastHeight, int gap) {
+    width = std::max(0, std::min(width, screen.width));
+    height = std::max(0, std::min(height, screen.height));
+    leastWidth = std::max(0, std::min(leastWidth, width));
+    leastHeight = std::max(0, std::min(leastHeight, height));
+    // The screen's room on each side of the neighbour, the gap kept: right, below, left, above.
+    const int rightFrom = std::max(screen.left, neighbour.right() + gap);
+    const int belowFrom = std::max(screen.top, neighbour.bottom() + gap);
+    const std::array<ScreenRect, 4> rooms{{
+        {rightFrom, screen.top, screen.right() - rightFrom, screen.height},
+        {screen.left, belowFrom, screen.width, screen.bottom() - belowFrom},
+        {screen.left, screen.top, std::min(screen.right(), neighbour.left - gap) - screen.left,
+         screen.height},
+        {screen.left, screen.top, screen.width,
+         std::min(screen.bottom(), neighbour.top - gap) - screen.top},
+    }};
+    int bestWidth = 0, bestHeight = 0;
+    std::int64_t bestArea = -1;
+    for (const ScreenRect& room : rooms) {
+        const int across = std::min(width, room.width);
+        const int down = std::min(height, room.height);
+        if (across <= 0 || down <= 0 || across < leastWidth || down < leastHeight)
+            continue;
+        const std::int64_t area = static_cast<std::int64_t>(across) * down;
+        if (area > bestArea) {
+            bestArea = area;
+            bestWidth = across;
+            bestHeight = down;
+        }
+    }
+    if (bestArea < 0)
+        return placeBeside(screen, neighbour, width, height, gap);
+    return placeBeside(screen, neighbour, bestWidth, bestHeight, gap);
+}
+
 } // namespace ui

@@ -18,4 +18,15 @@ struct ScreenRect {
 ScreenRect placeBeside(const ScreenRect& screen, const ScreenRect& neighbour, int width, int height,
                        int gap);
 
+// The pixels a window keeps from the window it stands beside.
+inline constexpr int kBesideGap = 8;
+
+// Where and how large a window of `width` by `height` comes up beside its neighbour when it
+// may shrink down to `leastWidth` by `leastHeight`: at its full size beside it where a side
+// has room (as placeBeside); else shrunk into the side with the most room, right, below, left
+// or above, that still holds the least size; only where none does, at its full size where it
+// covers the least (as placeBeside).
+ScreenRect fitBeside(const ScreenRect& screen, const ScreenRect& neighbour, int width, int height,
+                     int leastWidth, int leastHeight, int gap);
+
 } // namespace ui

@@ -10,6 +10,7 @@
 
 namespace ui {
 
+class Form;
 class Renderer;
 
 // Thrown out of every yield once the program has ended, so that a running animation unwinds
@@ -121,6 +122,12 @@ public:
     // The largest whole per cent at which a window of these measures, its menu bar included and
     // without a frame, fits into the whole screen: its size in full screen. At least 1.
     virtual int fullScreenPercent(const WindowMeasure& window) const = 0;
+    // The client area, in twips at the normal size, that a window which wants `wanted` and may
+    // shrink down to `least` takes at `percent` beside `neighbour`, so as not to cover it (see
+    // fitBeside in placement.h): `wanted` where a side has room for it, where no side holds
+    // `least` or where the neighbour is not shown.
+    virtual WindowMeasure roomBeside(const Form& neighbour, const WindowMeasure& wanted,
+                                     const WindowMeasure& least, int percent) const = 0;
 
     // The one setting the program keeps from one run to the next, by its key; empty when it
     // was never kept.

@@ -319,6 +319,8 @@ TEST_P(ProtocolFit, NeverComesLargerThanTheScreen) {
     const Fit& f = GetParam();
     platform.setScreenSize(f.screenWidth, f.screenHeight);
     platform.setViewPercent(f.percent);
+    // Alone on the screen: no window beside it takes room from it.
+    ui::deliverLearnerEvent([this] { sortierfenster.hide(); });
     oeffnen(sortierfenster);
     ASSERT_TRUE(record.visible());
     EXPECT_EQ(record.clientWidth(), f.width);

@@ -58,6 +58,19 @@ TEST_F(PlacedBeside, ComesUpBesideItsNeighbourAgainAtEachShowing) {
     EXPECT_EQ(mine.top(), theirs.top());
 }
 
+TEST_F(PlacedBeside, TakingANewSizeWhileShownItStandsBesideAgain) {
+    showBoth(300);
+    ASSERT_EQ(frameOf(window).left(), frameOf(nachbar).right() + 1 + 8);
+    // Too wide now for the room on the right: below.
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    window.setClientSize(static_cast<float>((screen - 200) * 15), 1500);
+    QApplication::processEvents();
+    const QRect theirs = frameOf(nachbar);
+    const QRect mine = frameOf(window);
+    EXPECT_EQ(mine.left(), theirs.left());
+    EXPECT_EQ(mine.top(), theirs.bottom() + 1 + 8);
+}
+
 TEST_F(PlacedBeside, BroughtToTheFrontItTakesTheKeyboard) {
     showBoth(300);
     QApplication::setActiveWindow(ui::qtWidgetOf(nachbar));

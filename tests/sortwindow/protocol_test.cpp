@@ -213,3 +213,50 @@ TEST_F(RowProtocol, StaysOpenWhileTheSortRunsAndWhileTheGraphWindowIsShown) {
     EXPECT_EQ(lines().size(), 7u);
     EXPECT_EQ(lines().back()[0], "Summe");
 }
+
+// No side of a large window leaves room for the whole protocol: it takes the side with the most
+// room, shorter, the buttons under the table, rather than cover the panel and the counts.
+class ProtocolBeside : public RowProtocol {
+protected:
+    // The protocol's client area and where its table and buttons stand, in twips.
+    void expectLaidOut(float height) {
+        const frmProtokoll& p = form->Protokollfenster;
+        EXPECT_EQ(p.viewPercent(), 100);
+        EXPECT_EQ(p.clientWidth(), 12900);
+        EXPECT_EQ(p.clientHeight(), height);
+        EXPECT_EQ(p.grdProtokoll.left(), 60);
+        EXPECT_EQ(p.grdProtokoll.top(), 60);
+        EXPECT_EQ(p.grdProtokoll.width(), 12780);
+        EXPECT_EQ(p.grdProtokoll.height(), height - 660);
+        for (const ui::CommandButton* button : {&p.cmdKopieren, &p.cmdSpeichern, &p.cmdDrucken})
+            EXPECT_EQ(button->top(), height - 510) << button->name();
+    }
+};
+
+// At 200 % the sorting window is 1006 x 482 pixels at 1,143: 135 pixels are left below it, the
+// gap of 8 kept, and 135 above; the protocol takes them below, 129 pixels inside its border.
+// At 175 % it is 881 x 423 at 1,172: 165 below, 159 inside.
+TEST_F(ProtocolBeside, FromTheSortingWindowAt200PercentItStandsBelowItShorter) {
+    platform.setScreenSize(1024, 768);
+    for (int i = 0; i < 4; ++i)
+        click(form->menAnsichtGroesser);
+    ASSERT_EQ(platform.viewPercent(), 200);
+    click(form->menDatenProtokoll);
+    ASSERT_TRUE(form->Protokollfenster.visible());
+    expectLaidOut(1935);
+
+    click(form->menAnsichtKleiner);
+    ASSERT_EQ(platform.viewPercent(), 175);
+    expectLaidOut(2385);
+}
+
+// The graph window, 714 x 475 pixels, stands in the middle of a screen of 1280 x 800 at
+// 283,162: 275 pixels are left on the right, too few for the buttons, 155 below it.
+TEST_F(ProtocolBeside, FromTheGraphWindowItFollowsTheSameRule) {
+    platform.setScreenSize(1280, 800);
+    click(form->cmdGrafisch);
+    ASSERT_NE(form->Grafikfenster, nullptr);
+    click(form->Grafikfenster->menBalkenProtokoll);
+    ASSERT_EQ(form->Protokollfenster.placedBeside(), form->Grafikfenster.get());
+    expectLaidOut(2235);
+}

@@ -92,3 +92,82 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A window that may shrink: the protocol, 860 x 360 pixels at 100 % without a frame, at least
+// 283 x 136 (4245 x 2040 twips), beside a sorting window of six cells that stands one pixel
+// from the screen's left edge, centred top to bottom: 500 x 233 at 100 %, 625 x 291 at 125 %,
+// 1000 x 465 at 200 %.
+struct ShrinkingCase {
+    const char* name;
+    ui::ScreenRect screen, neighbour;
+    int width, height, leastWidth, leastHeight;
+    ui::ScreenRect expected;
+};
+
+class ShrinkingPlacement : public ::testing::TestWithParam<ShrinkingCase> {};
+
+TEST_P(ShrinkingPlacement, ShrinksIntoTheSideWithTheMostRoomBeforeItCovers) {
+    const ShrinkingCase& c = GetParam();
+    EXPECT_EQ(
+        ui::fitBeside(c.screen, c.neighbour, c.width, c.height, c.leastWidth, c.leastHeight, kGap),
+        c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ShrinkingPlacement,
+    ::testing::Values(
+        // 144 pixels below, 143 above: below, shorter, instead of over the panel at 164,408.
+        ShrinkingCase{"Below1024At200",
+                      {0, 0, 1024, 768},
+                      {1, 151, 1000, 465},
+                      860,
+                      360,
+                      283,
+                      136,
+                      {1, 624, 860, 144}},
+        // 771 x 360 on the right holds more than 860 x 276 below: narrower.
+        ShrinkingCase{"Right1280At100",
+                      {0, 0, 1280, 800},
+                      {1, 283, 500, 233},
+                      860,
+                      360,
+                      283,
+                      136,
+                      {509, 283, 771, 360}},
+        ShrinkingCase{"Right1280At125",
+                      {0, 0, 1280, 800},
+                      {1, 254, 625, 291},
+                      1075,
+                      450,
+                      354,
+                      170,
+                      {634, 254, 646, 450}},
+        // At 200 % the least is 566 x 272: 271 on the right, 160 below, 159 above. It covers,
+        // as large as the screen lets it, where it covers the least.
+        ShrinkingCase{"Covering1280At200",
+                      {0, 0, 1280, 800},
+                      {1, 167, 1000, 465},
+                      1720,
+                      720,
+                      566,
+                      272,
+                      {0, 80, 1280, 720}},
+        // Low on the screen: above, where 292 pixels are left.
+        ShrinkingCase{"Above1024At200",
+                      {0, 0, 1024, 768},
+                      {1, 300, 1000, 400},
+                      860,
+                      360,
+                      283,
+                      136,
+                      {1, 0, 860, 292}},
+        // Where the full size has room it is not shrunk.
+        ShrinkingCase{"FullSizeBelow1024At100",
+                      {0, 0, 1024, 768},
+                      {1, 10, 500, 233},
+                      860,
+                      360,
+                      283,
+                      136,
+                      {1, 251, 860, 360}}),
+    [](const auto& info) { return std::string(info.param.name); });

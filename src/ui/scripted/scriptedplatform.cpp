@@ -127,6 +127,43 @@ ScriptedPlatform::PixelSize ScriptedPlatform::shownSize(const Form& form) const 
     return {content.width + kBorder, content.height + kBorder};
 }
 
+ScreenRect ScriptedPlatform::shownPlace(const Form& form) const {
+    const PixelSize size = shownSize(form);
+    if (form.fullScreen())
+        return {0, 0, size.width, size.height};
+    const auto edge = [](bool setByCode, float twips, float twipsPerPixel, int free) {
+        return setByCode ? static_cast<int>(std::lround(twips / twipsPerPixel)) : free / 2;
+    };
+    return {edge(form.leftSetByCode(), form.left(), twipsX_, screenWidth_ - size.width),
+            edge(form.topSetByCode(), form.top(), twipsY_, screenHeight_ - size.height), size.width,
+            size.height};
+}
+
+WindowMeasure ScriptedPlatform::roomBeside(const Form& neighbour, const WindowMeasure& wanted,
+                                           const WindowMeasure& least, int percent) const {
+    if (!neighbour.visible())
+        return wanted;
+    constexpr int kBorder = 2 * Form::kBorderPixels;
+    const PixelSize full = contentSize(wanted, percent);
+    const PixelSize fewest = contentSize(least, percent);
+    const ScreenRect room = fitBeside({0, 0, screenWidth_, screenHeight_}, shownPlace(neighbour),
+                                      full.width + kBorder, full.height + kBorder,
+                                      fewest.width + kBorder, fewest.height + kBorder, kBesideGap);
+    const double factor = percent / 100.0;
+    const int menuBar = wanted.menuBar ? static_cast<int>(std::lround(kMenuBarPixels * factor)) : 0;
+    // A measure that is not shrunk keeps its exact twips.
+    const auto twips = [factor](int pixels, int wantedPixels, float wantedTwips,
+                                float twipsPerPixel) {
+        return pixels >= wantedPixels
+                   ? wantedTwips
+                   : static_cast<float>(std::max(0, pixels) * twipsPerPixel / factor);
+    };
+    return {
+        twips(room.width - kBorder, full.width, wanted.clientWidth, twipsX_),
+        twips(room.height - kBorder - menuBar, full.height - menuBar, wanted.clientHeight, twipsY_),
+        wanted.menuBar};
+}
+
 std::string ScriptedPlatform::rememberedSetting(const std::string& key) const {
     const auto kept = settings_.find(key);
     return kept == settings_.end() ? std::string() : kept->second;

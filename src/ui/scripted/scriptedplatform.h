@@ -2,6 +2,7 @@
 
 #include "ui/component.h"
 #include "ui/form.h"
+#include "ui/placement.h"
 #include "ui/platform.h"
 #include "ui/random.h"
 #include "ui/renderer.h"
@@ -80,6 +81,9 @@ public:
         bool operator==(const PixelSize&) const = default;
     };
     PixelSize shownSize(const Form& form) const;
+    // Where a shown window stands, in pixels: its outer size where its code put it, and along
+    // an edge the code never set in the middle of the screen, as the window system puts it.
+    ScreenRect shownPlace(const Form& form) const;
     // A setting kept by an earlier run, there when the program starts.
     void keepFromAnEarlierRun(const std::string& key, std::string value) {
         settings_[key] = std::move(value);
@@ -166,6 +170,8 @@ public:
     Renderer* renderer() override { return this; }
     bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
     int fullScreenPercent(const WindowMeasure& window) const override;
+    WindowMeasure roomBeside(const Form& neighbour, const WindowMeasure& wanted,
+                             const WindowMeasure& least, int percent) const override;
     std::string rememberedSetting(const std::string& key) const override;
     void rememberSetting(const std::string& key, const std::string& value) override;
 

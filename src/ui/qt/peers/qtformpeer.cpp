@@ -187,6 +187,11 @@ void QtFormPeer::update(Property property) {
     case Property::Width:
     case Property::Height:
         layOut();
+        // A window that belongs beside another and takes a new size while shown takes its
+        // place beside it anew, so that it neither covers it nor leaves the screen.
+        if (window_->isVisible() && form_.placedBeside() && !form_.fullScreen() &&
+            !form_.leftSetByCode() && !form_.topSetByCode())
+            placeBeside();
         break;
     case Property::Icon:
         showIcon();
@@ -362,7 +367,6 @@ void QtFormPeer::placeBeside() {
     const QWidget* neighbour = peer ? peer->window() : nullptr;
     if (!neighbour || !neighbour->isVisible())
         return;
-    constexpr int kGap = 8;
     const QRect theirs = neighbour->frameGeometry();
     // The window system frames this window as it frames the neighbour.
     const QSize mine = window_->size() + (theirs.size() - neighbour->size());
@@ -371,7 +375,7 @@ void QtFormPeer::placeBeside() {
         screen = shown->availableGeometry();
     const ScreenRect at = ui::placeBeside({screen.x(), screen.y(), screen.width(), screen.height()},
                                           {theirs.x(), theirs.y(), theirs.width(), theirs.height()},
-                                          mine.width(), mine.height(), kGap);
+                                          mine.width(), mine.height(), kBesideGap);
     window_->move(at.left, at.top);
 }
 

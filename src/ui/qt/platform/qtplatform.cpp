@@ -1,6 +1,9 @@
 #include "ui/qt/platform/qtplatform.h"
 
+#include "ui/form.h"
+#include "ui/placement.h"
 #include "ui/qt/output/qtprinttable.h"
+#include "ui/qt/peers/qtlookup.h"
 #include "ui/qt/platform/qtscreenfit.h"
 #include "ui/qt/qttext.h"
 
@@ -165,6 +168,41 @@ int QtPlatform::fullScreenPercent(const WindowMeasure& window) const {
             break;
     }
     return percent;
+}
+
+WindowMeasure QtPlatform::roomBeside(const Form& neighbour, const WindowMeasure& wanted,
+                                     const WindowMeasure& least, int percent) const {
+    const QWidget* theirs = qtWidgetOf(neighbour);
+    if (!theirs || !theirs->isVisible() || !theirs->screen())
+        return wanted;
+    TwipsScale at = renderer_.scale();
+    at.factor = percent / 100.0;
+    const QFont font = renderer_.applicationFontAt(at.factor);
+    // The window system frames this window as it frames the neighbour (as the peer places it).
+    const QRect frame = theirs->frameGeometry();
+    const QSize edges = frame.size() - theirs->size();
+    const QSize full = contentSizeOf(wanted, at, font) + edges;
+    const QSize fewest = contentSizeOf(least, at, font) + edges;
+    const QRect screen = theirs->screen()->availableGeometry();
+    const ScreenRect room =
+        fitBeside({screen.x(), screen.y(), screen.width(), screen.height()},
+                  {frame.x(), frame.y(), frame.width(), frame.height()}, full.width(),
+                  full.height(), fewest.width(), fewest.height(), kBesideGap);
+    const int menuBar =
+        full.height() -
+        contentSizeOf({wanted.clientWidth, wanted.clientHeight, false}, at, font).height() -
+        edges.height();
+    // A measure that is not shrunk keeps its exact twips.
+    const auto twips = [&at](int pixels, int fullPixels, float wantedTwips, float perPixel) {
+        return pixels >= fullPixels
+                   ? wantedTwips
+                   : static_cast<float>(std::max(0, pixels) * perPixel / at.factor);
+    };
+    return {
+        twips(room.width - edges.width(), full.width() - edges.width(), wanted.clientWidth, at.x),
+        twips(room.height - menuBar - edges.height(), full.height() - menuBar - edges.height(),
+              wanted.clientHeight, at.y),
+        wanted.menuBar};
 }
 
 std::string QtPlatform::rememberedSetting(const std::string& key) const {

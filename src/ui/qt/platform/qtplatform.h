@@ -47,6 +47,8 @@ public:
     Renderer* renderer() override { return &renderer_; }
     bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
     int fullScreenPercent(const WindowMeasure& window) const override;
+    WindowMeasure roomBeside(const Form& neighbour, const WindowMeasure& wanted,
+                             const WindowMeasure& least, int percent) const override;
     std::string rememberedSetting(const std::string& key) const override;
     void rememberSetting(const std::string& key, const std::string& value) override;
 
