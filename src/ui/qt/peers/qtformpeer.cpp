@@ -320,9 +320,12 @@ void QtFormPeer::showFullScreen() {
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     static_cast<FormWindow*>(window_.data())->setPlainGround(true);
     window_->showFullScreen();
-    // Where no window manager gives it the screen, it takes the screen itself.
+    // Where no window manager gives it the screen, it takes the screen itself, in front of
+    // the program's other windows, the protocol among them: the class sees this one alone.
     if (const QScreen* screen = window_->screen())
         window_->setGeometry(screen->geometry());
+    window_->raise();
+    window_->activateWindow();
     layOut();
     window_->activateWindow();
 }
