@@ -138,6 +138,22 @@ def wait_until(what, condition, seconds=20.0):
     fail("no " + what + " within %d s" % seconds)
 
 
+def wait_quiet(seconds=3.0, limit=60.0):
+    """Until Orca has said nothing new for `seconds`: what it still owes of the keypad's flat
+    review comes before the next check, which a slow build of the program can delay by many
+    seconds."""
+    end = time.monotonic() + limit
+    count = len(heard())
+    quiet_since = time.monotonic()
+    while time.monotonic() < end:
+        time.sleep(0.25)
+        now = len(heard())
+        if now != count:
+            count, quiet_since = now, time.monotonic()
+        elif time.monotonic() - quiet_since >= seconds:
+            return
+
+
 def said_since(mark):
     return [line for _, line in heard()[mark:]]
 
@@ -369,6 +385,7 @@ def main():
     print_heard()
 
     # The value boxes: new data typed in, and each box named on Tab and Shift+Tab.
+    wait_quiet()
     key("n", hold="alt")
     wait_until('prompt "%s"' % PROMPT, lambda: window(app, PROMPT))
     time.sleep(1)
