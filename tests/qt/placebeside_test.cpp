@@ -71,6 +71,23 @@ TEST_F(PlacedBeside, TakingANewSizeWhileShownItStandsBesideAgain) {
     EXPECT_EQ(mine.top(), theirs.bottom() + 1 + 8);
 }
 
+// The teacher has dragged it aside: a new size leaves it there, kept on the screen.
+TEST_F(PlacedBeside, MovedByTheLearnerItStaysWhereItWasPutWhenItTakesANewSize) {
+    showBoth(300);
+    QWidget* mine = ui::qtWidgetOf(window);
+    mine->move(40, 30);
+    QApplication::processEvents();
+    window.setClientSize(4500, 2000);
+    QApplication::processEvents();
+    EXPECT_EQ(frameOf(window).topLeft(), QPoint(40, 30));
+    // Grown past the screen's bottom edge, it moves up just as far as the screen needs.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window.setClientSize(4500, static_cast<float>((area.height() - 10) * 15));
+    QApplication::processEvents();
+    EXPECT_EQ(frameOf(window).left(), 40);
+    EXPECT_LE(frameOf(window).bottom(), area.bottom());
+}
+
 TEST_F(PlacedBeside, BroughtToTheFrontItTakesTheKeyboard) {
     showBoth(300);
     QApplication::setActiveWindow(ui::qtWidgetOf(nachbar));

@@ -188,10 +188,15 @@ void QtFormPeer::update(Property property) {
     case Property::Height:
         layOut();
         // A window that belongs beside another and takes a new size while shown takes its
-        // place beside it anew, so that it neither covers it nor leaves the screen.
+        // place beside it anew, so that it neither covers it nor leaves the screen; one the
+        // learner has moved since stays where the learner put it, on the screen.
         if (window_->isVisible() && form_.placedBeside() && !form_.fullScreen() &&
-            !form_.leftSetByCode() && !form_.topSetByCode())
-            placeBeside();
+            !form_.leftSetByCode() && !form_.topSetByCode()) {
+            if (window_->pos() == placedBesideAt_)
+                placeBeside();
+            else
+                keepOnScreen();
+        }
         break;
     case Property::Icon:
         showIcon();
@@ -380,6 +385,7 @@ void QtFormPeer::placeBeside() {
                                           {theirs.x(), theirs.y(), theirs.width(), theirs.height()},
                                           mine.width(), mine.height(), kBesideGap);
     window_->move(at.left, at.top);
+    placedBesideAt_ = window_->pos();
 }
 
 void QtFormPeer::returnToThePlace() {

@@ -6,6 +6,7 @@
 #include "ui/renderer.h"
 
 #include <QMenuBar>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -67,6 +68,8 @@ private:
     bool shownOnce_ = false;
     // Left and Top have taken a place of the window's, so the window stands somewhere known.
     bool followedTheWindow_ = false;
+    // Where placeBeside last put the window; elsewhere, the learner has moved it.
+    QPoint placedBesideAt_;
     // The size changed while the window was hidden: its next showing keeps it on the screen.
     bool keepOnScreenWhenShown_ = false;
     // Where the client area stood inside the frame before full screen.
