@@ -160,10 +160,9 @@ void frmZahlenreigen::menAnsichtNormalgroesse_Click() {
     GroesseGezeigt();
 }
 
-// The protocol, open or not, fits the screen again; a listener hears the size the windows show,
-// which the screen may have kept below the one chosen.
+// A listener hears the size the windows show, which the screen may have kept below the one
+// chosen.
 void frmZahlenreigen::GroesseGezeigt() {
-    Protokollfenster.Einpassen();
     // %1$s the size in per cent.
     lblInfo.announce(catalog::tr("%1$s %%", {std::to_string(ui::platform().viewPercent())}));
 }

@@ -230,7 +230,7 @@ private:
     // This window as it stands fits on the screen at `prozent`.
     bool PasstAufDenSchirm(int prozent) const;
     void VollbildSetzen(bool vollbild);
-    // After a step of the size: the protocol fits the screen, and the size shown is said.
+    // After a step of the size: the size shown is said.
     void GroesseGezeigt();
     // The size the learner chose, in per cent; the windows show it as far as the screen allows.
     int gewaehlteGroesse_ = 100;

@@ -132,7 +132,7 @@ void frmZahlenreigen::layOutControls() {
 
     lblEl(1).setCaption("00000");
     lblEl(1).place(60, 480, 1215, 360);
-    lblEl(1).setBackColor(kHellblau);
+    lblEl(1).setBackColor(kKlassisch.zelleMarkiert);
     lblEl(1).setBorderStyle(ui::BorderStyle::FixedSingle);
     lblEl(1).setAlignment(ui::Alignment::Right);
     lblEl(1).setFont(ui::sansSerif(kTabellenschrift));

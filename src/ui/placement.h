@@ -29,4 +29,13 @@ inline constexpr int kBesideGap = 8;
 ScreenRect fitBeside(const ScreenRect& screen, const ScreenRect& neighbour, int width, int height,
                      int leastWidth, int leastHeight, int gap);
 
+// A client measure that fitBeside gave as `pixels` of the screen, in twips again at `percent`:
+// the `wanted` twips exactly where it was not shrunk below its `fullPixels`.
+inline float twipsFitted(int pixels, int fullPixels, float wanted, float twipsPerPixel,
+                         int percent) {
+    if (pixels >= fullPixels)
+        return wanted;
+    return static_cast<float>((pixels > 0 ? pixels : 0) * twipsPerPixel / (percent / 100.0));
+}
+
 } // namespace ui

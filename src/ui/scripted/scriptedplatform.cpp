@@ -151,17 +151,10 @@ WindowMeasure ScriptedPlatform::roomBeside(const Form& neighbour, const WindowMe
                                       fewest.width + kBorder, fewest.height + kBorder, kBesideGap);
     const double factor = percent / 100.0;
     const int menuBar = wanted.menuBar ? static_cast<int>(std::lround(kMenuBarPixels * factor)) : 0;
-    // A measure that is not shrunk keeps its exact twips.
-    const auto twips = [factor](int pixels, int wantedPixels, float wantedTwips,
-                                float twipsPerPixel) {
-        return pixels >= wantedPixels
-                   ? wantedTwips
-                   : static_cast<float>(std::max(0, pixels) * twipsPerPixel / factor);
-    };
-    return {
-        twips(room.width - kBorder, full.width, wanted.clientWidth, twipsX_),
-        twips(room.height - kBorder - menuBar, full.height - menuBar, wanted.clientHeight, twipsY_),
-        wanted.menuBar};
+    return {twipsFitted(room.width - kBorder, full.width, wanted.clientWidth, twipsX_, percent),
+            twipsFitted(room.height - kBorder - menuBar, full.height - menuBar, wanted.clientHeight,
+                        twipsY_, percent),
+            wanted.menuBar};
 }
 
 std::string ScriptedPlatform::rememberedSetting(const std::string& key) const {

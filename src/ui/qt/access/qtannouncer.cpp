@@ -50,41 +50,11 @@ private:
     QtAnnouncer* announcer() const { return static_cast<QtAnnouncer*>(object()); }
 };
 
-// A notification: its name is the line it says.
-class NoticeAccessible : public QAccessibleObject {
+// An invisible object of the status bar, with nothing beneath it and nothing drawn.
+class LeafAccessible : public QAccessibleObject {
 public:
-    NoticeAccessible(QObject* notice, QtAnnouncer* announcer)
-        : QAccessibleObject(notice), announcer_(announcer), index_(announcer->indexOf(notice)) {}
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(announcer_);
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? announcer_->line(index_) : QString();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = true;
-        return state;
-    }
-    QRect rect() const override { return {}; }
-
-private:
-    QtAnnouncer* announcer_;
-    int index_;
-};
-
-// What breaks off the reader's speech: focused, so that a reader takes its coming as a change
-// of focus, and in no list of children, so that it then finds it gone (index -1).
-class HushAccessible : public QAccessibleObject {
-public:
-    HushAccessible(QObject* hush, QtAnnouncer* announcer)
-        : QAccessibleObject(hush), announcer_(announcer) {}
+    LeafAccessible(QObject* leaf, QtAnnouncer* announcer)
+        : QAccessibleObject(leaf), announcer_(announcer) {}
 
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(announcer_);
@@ -98,13 +68,39 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         state.invisible = true;
-        state.focused = true;
         return state;
     }
     QRect rect() const override { return {}; }
 
-private:
+protected:
     QtAnnouncer* announcer_;
+};
+
+// A notification: its name is the line it says.
+class NoticeAccessible : public LeafAccessible {
+public:
+    NoticeAccessible(QObject* notice, QtAnnouncer* announcer)
+        : LeafAccessible(notice, announcer), index_(announcer->indexOf(notice)) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? announcer_->line(index_) : QString();
+    }
+
+private:
+    int index_;
+};
+
+// What breaks off the reader's speech: focused, so that a reader takes its coming as a change
+// of focus, and in no list of children, so that it then finds it gone (index -1).
+class HushAccessible : public LeafAccessible {
+public:
+    using LeafAccessible::LeafAccessible;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = LeafAccessible::state();
+        state.focused = true;
+        return state;
+    }
 };
 
 // The connection Qt's bridge holds to the accessibility bus, by the name it gives it.

@@ -192,17 +192,12 @@ WindowMeasure QtPlatform::roomBeside(const Form& neighbour, const WindowMeasure&
         full.height() -
         contentSizeOf({wanted.clientWidth, wanted.clientHeight, false}, at, font).height() -
         edges.height();
-    // A measure that is not shrunk keeps its exact twips.
-    const auto twips = [&at](int pixels, int fullPixels, float wantedTwips, float perPixel) {
-        return pixels >= fullPixels
-                   ? wantedTwips
-                   : static_cast<float>(std::max(0, pixels) * perPixel / at.factor);
-    };
-    return {
-        twips(room.width - edges.width(), full.width() - edges.width(), wanted.clientWidth, at.x),
-        twips(room.height - menuBar - edges.height(), full.height() - menuBar - edges.height(),
-              wanted.clientHeight, at.y),
-        wanted.menuBar};
+    return {twipsFitted(room.width - edges.width(), full.width() - edges.width(),
+                        wanted.clientWidth, at.x, percent),
+            twipsFitted(room.height - menuBar - edges.height(),
+                        full.height() - menuBar - edges.height(), wanted.clientHeight, at.y,
+                        percent),
+            wanted.menuBar};
 }
 
 std::string QtPlatform::rememberedSetting(const std::string& key) const {
