@@ -281,10 +281,15 @@ def main():
     if len(words) < 2:
         fail("the prompt's word was not said on Ctrl+Left and Ctrl+Right: %s" % said_since(mark))
     key("ctrl+a")
+    mark = len(heard())
     key("6", "Return")
     wait_until('window "%s"' % SORTING_WINDOW, lambda: window(app, SORTING_WINDOW))
     sorting = window(app, SORTING_WINDOW)
-    time.sleep(2)
+    # The round begins once the reader has told of the window and of the control that has the
+    # keyboard in it: on a busy machine that comes seconds after the window.
+    wait_until('the first control of "%s" said' % SORTING_WINDOW,
+               lambda: any(TAB_ROUND[-1] in line for line in said_since(mark)), 20)
+    wait_quiet(1.0, 10)
 
     # Round the window with Tab.
     mark = len(heard())
