@@ -33,9 +33,28 @@ std::string Grund(ui::WriteResult ergebnis) {
         return tr("In diesen Ordner oder in diese Datei darf nicht geschrieben werden.");
     case ui::WriteResult::NoSuchFolder:
         return tr("Den Ordner gibt es nicht.");
+    case ui::WriteResult::NameTooLong:
+        return tr("Der Name der Datei ist zu lang.");
     default:
         return tr("Der Datentr\u00E4ger ist voll oder nicht erreichbar.");
     }
+}
+
+// The name's own extension decides the kind; a name without one of these gets the chosen
+// kind's.
+void Festlegen(const ui::SaveChoice& wahl, std::string& pfad, std::size_t& art) {
+    pfad = wahl.path;
+    const std::string name = Dateiname(pfad);
+    const std::size_t punkt = name.find_last_of('.');
+    const std::string endung =
+        punkt == std::string::npos ? std::string() : Kleingeschrieben(name.substr(punkt + 1));
+    art = wahl.type == kText ? kText : kCsv;
+    if (endung == "csv")
+        art = kCsv;
+    else if (endung == "txt")
+        art = kText;
+    else
+        pfad += art == kText ? ".txt" : ".csv";
 }
 
 } // namespace
@@ -51,24 +70,26 @@ void frmProtokoll::cmdSpeichern_Click() {
     // The title of the save dialog and of its message.
     const std::string titel = tr("Protokoll speichern");
     // The name the dialog suggests; its extension stays "csv".
-    const auto wahl = plattform.chooseFileToSave(
-        titel, tr("Protokoll.csv"),
-        {{tr("CSV-Datei, durch Semikolon getrennt"), "csv"}, {tr("Textdatei"), "txt"}});
-    if (!wahl)
-        return;
-    // The name's own extension decides; a name without one of these gets the chosen kind's.
-    std::string pfad = wahl->path;
-    const std::string name = Dateiname(pfad);
-    const std::size_t punkt = name.find_last_of('.');
-    const std::string endung =
-        punkt == std::string::npos ? std::string() : Kleingeschrieben(name.substr(punkt + 1));
-    std::size_t art = wahl->type == kText ? kText : kCsv;
-    if (endung == "csv")
-        art = kCsv;
-    else if (endung == "txt")
-        art = kText;
-    else
-        pfad += art == kText ? ".txt" : ".csv";
+    std::string vorschlag = tr("Protokoll.csv");
+    std::string pfad;
+    std::size_t art = kCsv;
+    for (;;) {
+        const auto wahl = plattform.chooseFileToSave(
+            titel, vorschlag,
+            {{tr("CSV-Datei, durch Semikolon getrennt"), "csv"}, {tr("Textdatei"), "txt"}});
+        if (!wahl)
+            return;
+        Festlegen(*wahl, pfad, art);
+        // Asked about the name written, extension and all: the dialog knew only the one typed.
+        if (!plattform.somethingStandsAt(pfad) ||
+            // %1$s the name of the file, without its folder.
+            plattform.askYesNo(
+                tr("Die Datei \u201E%1$s\u201C gibt es schon. Ersetzen?", {Dateiname(pfad)}),
+                titel))
+            break;
+        // Not replaced: the dialog comes again with the name typed.
+        vorschlag = Dateiname(wahl->path);
+    }
 
     const ui::WriteResult ergebnis =
         plattform.writeFile(pfad, art == kText ? AlsText(grdProtokoll) : AlsCsv(grdProtokoll));

@@ -23,7 +23,9 @@ struct SaveChoice {
 };
 
 // How writing a file ended. A file that cannot be written leaves whatever stood there before.
-enum class WriteResult { Written, NotAllowed, NoSuchFolder, Failed };
+// NotAllowed also stands for a place that holds no ordinary file (a folder, a device, a pipe,
+// a link that leads nowhere); NameTooLong for a name longer than the file system takes.
+enum class WriteResult { Written, NotAllowed, NoSuchFolder, NameTooLong, Failed };
 
 // A table as it goes to the printer: a title above it, then its columns and rows.
 struct PrintedTable {

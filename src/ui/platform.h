@@ -98,12 +98,17 @@ public:
     virtual std::optional<SaveChoice> chooseFileToSave(const std::string& title,
                                                        const std::string& suggestedName,
                                                        const std::vector<FileType>& types) = 0;
+    // The dialog never asks about replacing a file: whoever writes asks about the name written.
+    // Whether anything stands at the path: a file, a folder, a device, a link even to nothing.
+    virtual bool somethingStandsAt(const std::string& path) const = 0;
     // Writes the whole file or nothing: what stood there before stays when writing fails.
     virtual WriteResult writeFile(const std::string& path, const std::string& bytes) = 0;
     // The desktop's print dialog, then the table on the printer or into the file chosen there.
     virtual PrintResult printTable(const PrintedTable& table) = 0;
     // A modal message with OK.
     virtual void showMessage(const std::string& text, const std::string& title) = 0;
+    // A modal question with Yes and No, No the default; true for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
 
     // The renderer for windows as they load; none draws nothing.
     virtual Renderer* renderer() = 0;

@@ -217,6 +217,10 @@ protected:
             keep("message.text", message.text);
             keep("message.title", message.title);
         }
+        for (const auto& question : platform.questions()) {
+            keep("question.text", question.text);
+            keep("question.title", question.title);
+        }
         for (const auto& dialog : platform.saveDialogs()) {
             keep("saveDialog.title", dialog.title);
             keep("saveDialog.suggestedName", dialog.suggestedName);
@@ -282,8 +286,12 @@ protected:
         click(protocol.cmdKopieren);
         platform.answerSaveDialog({"/schule/Stunde.csv", 0});
         click(protocol.cmdSpeichern);
+        // Again, over the file now there.
+        platform.answerSaveDialog({"/schule/Stunde.csv", 0});
+        platform.answerQuestion(true);
+        click(protocol.cmdSpeichern);
         for (ui::WriteResult why : {ui::WriteResult::NotAllowed, ui::WriteResult::NoSuchFolder,
-                                    ui::WriteResult::Failed}) {
+                                    ui::WriteResult::NameTooLong, ui::WriteResult::Failed}) {
             const std::string path = "/schule/Stunde" + std::to_string(static_cast<int>(why));
             platform.refuseWriting(path + ".txt", why);
             platform.answerSaveDialog({path, 1});
@@ -315,7 +323,8 @@ TEST_F(PseudoLanguage, EveryTextTheWindowsShowOrSayComesThroughTheCatalog) {
 
     // The lesson went where the check is to look.
     EXPECT_EQ(platform.prompts().size(), 2u);
-    EXPECT_EQ(platform.messages().size(), 4u);
+    EXPECT_EQ(platform.messages().size(), 5u);
+    EXPECT_EQ(platform.questions().size(), 1u);
     EXPECT_EQ(platform.files().size(), 1u);
     EXPECT_GE(form->Protokollfenster.Zeilenzahl(), 20u);
 

@@ -113,6 +113,18 @@ TEST_F(ProtocolWindow, SavesItselfAsCsvByteForByte) {
     EXPECT_EQ(dialog.types[1].description, "Textdatei");
     EXPECT_EQ(platform.files().at("/home/lehrer/Stunde.csv"), kCsv);
     EXPECT_TRUE(platform.messages().empty());
+    // A new file asks nothing.
+    EXPECT_TRUE(platform.questions().empty());
+}
+
+// A quote alone, with no ";" beside it, would still end a field early in a spreadsheet.
+TEST_F(ProtocolWindow, QuotesAFieldWhoseOnlyMarkIsAQuote) {
+    record.Eintragen({"Durchlauf \"a\"", "3 4", 1, 0});
+    speichere("/home/lehrer/Stunde.csv", 0);
+    EXPECT_EQ(platform.files().at("/home/lehrer/Stunde.csv"),
+              "\xEF\xBB\xBF"
+              "Vorgang;Werte;Vergleiche;Vertauschungen\r\n"
+              "\"Durchlauf \"\"a\"\"\";3 4;1;0\r\n");
 }
 
 TEST_F(ProtocolWindow, SavesItselfAsPlainTextByteForByte) {
@@ -147,6 +159,57 @@ INSTANTIATE_TEST_SUITE_P(Names, ProtocolFileNames,
                                            Naming{"Stunde 3.2", 1, "Stunde 3.2.txt", false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+struct Replacing {
+    const char* typed;
+    std::size_t type;
+    const char* written;
+    const char* question;
+    bool csv;
+};
+
+class ProtocolFileReplaced : public ProtocolWindow,
+                             public ::testing::WithParamInterface<Replacing> {};
+
+// The dialog knew only the name typed; the question names the file written, with the extension
+// the window adds to it.
+TEST_P(ProtocolFileReplaced, IsAskedAboutByTheNameWrittenAndStaysUnlessReplaced) {
+    fill();
+    const std::string typed = std::string("/schule/") + GetParam().typed;
+    const std::string written = std::string("/schule/") + GetParam().written;
+    platform.putFile(written, "die alte Datei");
+    platform.answerQuestion(false);
+    speichere(typed, GetParam().type);
+
+    ASSERT_EQ(platform.questions().size(), 1u);
+    EXPECT_EQ(platform.questions()[0].text, GetParam().question);
+    EXPECT_EQ(platform.questions()[0].title, "Protokoll speichern");
+    EXPECT_EQ(platform.files().size(), 1u);
+    EXPECT_EQ(platform.files().at(written), "die alte Datei");
+    // Not replaced, the dialog comes again with the name typed (and is cancelled).
+    ASSERT_EQ(platform.saveDialogs().size(), 2u);
+    EXPECT_EQ(platform.saveDialogs()[1].suggestedName, GetParam().typed);
+    EXPECT_TRUE(platform.messages().empty());
+
+    platform.answerQuestion(true);
+    speichere(typed, GetParam().type);
+    EXPECT_EQ(platform.questions().size(), 2u);
+    EXPECT_EQ(platform.files().size(), 1u);
+    EXPECT_EQ(platform.files().at(written), GetParam().csv ? kCsv : kText);
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProtocolFileReplaced,
+    ::testing::Values(
+        Replacing{"x.dat", 0, "x.dat.csv",
+                  "Die Datei \u201Ex.dat.csv\u201C gibt es schon. Ersetzen?", true},
+        Replacing{"y.", 0, "y..csv", "Die Datei \u201Ey..csv\u201C gibt es schon. Ersetzen?", true},
+        Replacing{"Stunde 3.2", 1, "Stunde 3.2.txt",
+                  "Die Datei \u201EStunde 3.2.txt\u201C gibt es schon. Ersetzen?", false},
+        Replacing{"Stunde.CSV", 1, "Stunde.CSV",
+                  "Die Datei \u201EStunde.CSV\u201C gibt es schon. Ersetzen?", true}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST_F(ProtocolWindow, ACancelledDialogWritesNothing) {
     fill();
     platform.cancelSaveDialog();
@@ -168,6 +231,7 @@ TEST_P(ProtocolFileRefused, GetsAGermanMessageAndLosesNothing) {
     fill();
     platform.putFile("/schule/Stunde.csv", "die alte Datei");
     platform.refuseWriting("/schule/Stunde.csv", GetParam().why);
+    platform.answerQuestion(true);
     speichere("/schule/Stunde.csv", 0);
 
     ASSERT_EQ(platform.messages().size(), 1u);
@@ -194,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NotAllowed", ui::WriteResult::NotAllowed,
                 "In diesen Ordner oder in diese Datei darf nicht geschrieben werden."},
         Refusal{"NoSuchFolder", ui::WriteResult::NoSuchFolder, "Den Ordner gibt es nicht."},
+        Refusal{"NameTooLong", ui::WriteResult::NameTooLong, "Der Name der Datei ist zu lang."},
         Refusal{"Failed", ui::WriteResult::Failed,
                 "Der Datentr\u00E4ger ist voll oder nicht erreichbar."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 // What goes out of the program on the Qt side: the clipboard, a file written whole or not at
-// all, and a table printed into a PDF file whose text can be read back.
+// all and only where an ordinary file stands, and a table printed into a PDF file whose text
+// can be read back.
 #include "qttestsupport.h"
 #include "ui/qt/output/qtprinttable.h"
 #include "ui/qt/output/qtsavefile.h"
@@ -11,6 +12,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,4 +96,113 @@ TEST_F(QtOutput, APrintIntoAFileThatCannotBeWrittenFails) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(in("fehlt/Protokoll.pdf")));
     EXPECT_EQ(ui::printTableOn(printer, kTable), ui::PrintResult::Failed);
+}
+
+namespace {
+
+// What stands at a path, seen without following a link.
+mode_t kindAt(const std::string& path) {
+    struct stat what {};
+    return lstat(path.c_str(), &what) == 0 ? what.st_mode & S_IFMT : 0;
+}
+
+struct NotAFile {
+    const char* name;
+    // Makes the thing at `path`, in `folder`; false where the system does not let it.
+    std::function<bool(const std::string& path, const std::string& folder)> make;
+};
+
+class QtOutputNotAFile : public QtOutput, public ::testing::WithParamInterface<NotAFile> {};
+
+} // namespace
+
+// Only an ordinary file is ever written or replaced: a pipe is never opened (that would wait
+// for a reader), a device stays a device, and a link that leads nowhere puts no file into
+// another folder.
+TEST_P(QtOutputNotAFile, IsRefusedAndStaysWhatItWas) {
+    const std::string path = in("Stunde.csv");
+    if (!GetParam().make(path, folder.path().toStdString()))
+        GTEST_SKIP() << GetParam().name << " cannot be made here: " << std::strerror(errno);
+    const mode_t before = kindAt(path);
+    const QStringList entries =
+        QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    EXPECT_EQ(platform.writeFile(path, "Vorgang;Werte\r\n"), ui::WriteResult::NotAllowed);
+    EXPECT_EQ(kindAt(path), before);
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              entries);
+    EXPECT_EQ(kindAt(in("anderswo/Stunde.csv")), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, QtOutputNotAFile,
+    ::testing::Values(
+        NotAFile{"Pipe", [](const std::string& path,
+                            const std::string&) { return mkfifo(path.c_str(), 0644) == 0; }},
+        NotAFile{"DeviceNode",
+                 [](const std::string& path, const std::string&) {
+                     return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+                 }},
+        NotAFile{"LinkToDevNull",
+                 [](const std::string& path, const std::string&) {
+                     return symlink("/dev/null", path.c_str()) == 0;
+                 }},
+        NotAFile{"LinkToDevFull",
+                 [](const std::string& path, const std::string&) {
+                     return symlink("/dev/full", path.c_str()) == 0;
+                 }},
+        NotAFile{"LinkToNothing",
+                 [](const std::string& path, const std::string& folder) {
+                     return mkdir((folder + "/anderswo").c_str(), 0755) == 0 &&
+                            symlink((folder + "/anderswo/Stunde.csv").c_str(), path.c_str()) == 0;
+                 }},
+        NotAFile{"LinkToAFolder",
+                 [](const std::string& path, const std::string& folder) {
+                     return mkdir((folder + "/anderswo").c_str(), 0755) == 0 &&
+                            symlink((folder + "/anderswo").c_str(), path.c_str()) == 0;
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtOutput, ALinkToAFileWritesThatFileAndStaysALink) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Schule"));
+    const std::string file = in("Schule/Stunde.csv");
+    ASSERT_EQ(platform.writeFile(file, "alt"), ui::WriteResult::Written);
+    const std::string link = in("Stunde.csv");
+    ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+
+    EXPECT_EQ(platform.writeFile(link, "Vorgang;Werte\r\n"), ui::WriteResult::Written);
+    EXPECT_EQ(kindAt(link), static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(read(file), "Vorgang;Werte\r\n");
+    EXPECT_EQ(QDir(folder.path() + "/Schule").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Stunde.csv"});
+}
+
+TEST_F(QtOutput, AReplacedFileKeepsItsPermissionsAndANewOneTakesTheUmasks) {
+    const std::string kept = in("Stunde.csv");
+    ASSERT_EQ(platform.writeFile(kept, "alt"), ui::WriteResult::Written);
+    ASSERT_EQ(chmod(kept.c_str(), 0640), 0);
+    EXPECT_EQ(platform.writeFile(kept, "neu"), ui::WriteResult::Written);
+    struct stat after {};
+    ASSERT_EQ(stat(kept.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+
+    const mode_t before = umask(022);
+    EXPECT_EQ(platform.writeFile(in("Neu.csv"), "neu"), ui::WriteResult::Written);
+    umask(before);
+    ASSERT_EQ(stat(in("Neu.csv").c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0644u);
+}
+
+// The file system takes names of up to 255 bytes; the file beside the target that is written
+// first must not need a longer one.
+TEST_F(QtOutput, ANameAsLongAsTheFileSystemTakesIsWrittenALongerOneIsTooLong) {
+    const std::string longest = in(QString(251, QLatin1Char('p')) + ".csv");
+    EXPECT_EQ(platform.writeFile(longest, "Vorgang\r\n"), ui::WriteResult::Written);
+    EXPECT_EQ(read(longest), "Vorgang\r\n");
+
+    EXPECT_EQ(platform.writeFile(in(QString(252, QLatin1Char('p')) + ".csv"), "Vorgang\r\n"),
+              ui::WriteResult::NameTooLong);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

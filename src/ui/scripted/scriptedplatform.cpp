@@ -75,6 +75,15 @@ WriteResult ScriptedPlatform::writeFile(const std::string& path, const std::stri
     return WriteResult::Written;
 }
 
+bool ScriptedPlatform::askYesNo(const std::string& text, const std::string& title) {
+    questions_.push_back({text, title});
+    if (questionAnswers_.empty())
+        return false;
+    const bool yes = questionAnswers_.front();
+    questionAnswers_.pop_front();
+    return yes;
+}
+
 PrintResult ScriptedPlatform::printTable(const PrintedTable& table) {
     printDialogs_.push_back(table);
     PrintResult result = PrintResult::Cancelled;

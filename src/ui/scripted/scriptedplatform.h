@@ -101,6 +101,8 @@ public:
     void putFile(std::string path, std::string bytes) {
         files_[std::move(path)] = std::move(bytes);
     }
+    // Answers to the questions, in order; with none queued the answer is No.
+    void answerQuestion(bool yes) { questionAnswers_.push_back(yes); }
     // The print dialog ends so, in order; with none queued it is cancelled.
     void answerPrintDialog(PrintResult result) { printAnswers_.push_back(result); }
     // Called after every property write of a loaded window.
@@ -142,6 +144,8 @@ public:
     const std::vector<PrintedTable>& printDialogs() const { return printDialogs_; }
     const std::vector<PrintedTable>& printed() const { return printed_; }
     const std::vector<Message>& messages() const { return messages_; }
+    // Every question asked, answered or not.
+    const std::vector<Message>& questions() const { return questions_; }
     bool quitRequested() const { return quitRequested_; }
 
     // --- Platform ---
@@ -162,11 +166,15 @@ public:
     std::optional<SaveChoice> chooseFileToSave(const std::string& title,
                                                const std::string& suggestedName,
                                                const std::vector<FileType>& types) override;
+    bool somethingStandsAt(const std::string& path) const override {
+        return files_.count(path) > 0;
+    }
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
     PrintResult printTable(const PrintedTable& table) override;
     void showMessage(const std::string& text, const std::string& title) override {
         messages_.push_back({text, title});
     }
+    bool askYesNo(const std::string& text, const std::string& title) override;
     Renderer* renderer() override { return this; }
     bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
     int fullScreenPercent(const WindowMeasure& window) const override;
@@ -219,6 +227,8 @@ private:
     std::deque<std::optional<SaveChoice>> saveAnswers_;
     std::vector<SaveDialog> saveDialogs_;
     std::map<std::string, WriteResult> refused_;
+    std::deque<bool> questionAnswers_;
+    std::vector<Message> questions_;
     std::map<std::string, std::string> files_;
     std::deque<PrintResult> printAnswers_;
     std::vector<PrintedTable> printDialogs_;

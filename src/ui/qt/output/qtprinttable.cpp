@@ -1,9 +1,13 @@
 #include "ui/qt/output/qtprinttable.h"
 
+#include "ui/qt/output/qtwholefile.h"
 #include "ui/qt/qttext.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextCursor>
@@ -76,11 +80,43 @@ void fill(QTextDocument& document, const PrintedTable& table) {
         }
 }
 
+// The PDF in memory, laid out as the printer would have laid it out.
+QByteArray pdfFor(QTextDocument& document, const QPrinter& printer) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setPageRanges(printer.pageRanges());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        document.print(&writer);
+        // The trailer is written as the painter ends, inside print.
+    }
+    buffer.close();
+    return pdf;
+}
+
 } // namespace
 
 PrintResult printTableOn(QPrinter& printer, const PrintedTable& table) {
     QTextDocument document;
     fill(document, table);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Written whole as a protocol file is, or not at all: an interrupted or failed print
+        // leaves no broken PDF and whatever stood there.
+        const QByteArray pdf = pdfFor(document, printer);
+        if (pdf.isEmpty())
+            return PrintResult::Failed;
+        return writeWholeFile(toStdString(printer.outputFileName()), pdf.toStdString()) ==
+                       WriteResult::Written
+                   ? PrintResult::Printed
+                   : PrintResult::Failed;
+    }
     document.print(&printer);
     return printer.printerState() == QPrinter::Error ? PrintResult::Failed : PrintResult::Printed;
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -32,6 +31,9 @@ std::optional<SaveChoice> QtSaveDialog::ask(const std::string& title,
     QFileDialog dialog(QApplication::activeWindow(), toQString(title), folder_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The name the caller writes may differ from the one typed (an extension added): the
+    // caller asks about replacing the file it writes.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
     for (const FileType& type : types)
         filters << filterOf(type);
@@ -52,25 +54,6 @@ std::optional<SaveChoice> QtSaveDialog::ask(const std::string& title,
     folder_ = QFileInfo(path).absolutePath();
     const qsizetype type = filters.indexOf(dialog.selectedNameFilter());
     return SaveChoice{toStdString(path), type < 0 ? 0 : static_cast<std::size_t>(type)};
-}
-
-WriteResult writeWholeFile(const std::string& path, const std::string& bytes) {
-    const QFileInfo target(toQString(path));
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir())
-        return WriteResult::NoSuchFolder;
-    if (target.isDir() || !folder.isWritable() || (target.exists() && !target.isWritable()))
-        return WriteResult::NotAllowed;
-    QSaveFile file(target.absoluteFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteResult::NotAllowed;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        // Nothing of it takes the old file's place.
-        file.cancelWriting();
-        return WriteResult::Failed;
-    }
-    return file.commit() ? WriteResult::Written : WriteResult::Failed;
 }
 
 } // namespace ui

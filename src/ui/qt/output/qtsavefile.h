@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/output.h"
+#include "ui/qt/output/qtwholefile.h"
 
 #include <QString>
 #include <optional>
@@ -10,8 +11,9 @@
 namespace ui {
 
 // The desktop's dialog for a file to save. The extension of the kind chosen is added to a
-// name typed without one before the dialog asks whether to replace a file. The next dialog
-// opens in the folder of the last file chosen.
+// name typed without one. It never asks whether to replace a file: the caller, which may add
+// an extension of its own, asks about the name it writes. The next dialog opens in the folder
+// of the last file chosen.
 class QtSaveDialog {
 public:
     std::optional<SaveChoice> ask(const std::string& title, const std::string& suggestedName,
@@ -20,9 +22,5 @@ public:
 private:
     QString folder_;
 };
-
-// Writes through a file beside the target that takes its place only once it is complete, so a
-// failed write leaves the old file as it was.
-WriteResult writeWholeFile(const std::string& path, const std::string& bytes);
 
 } // namespace ui

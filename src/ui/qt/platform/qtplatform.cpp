@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace ui {
@@ -105,6 +106,11 @@ std::optional<SaveChoice> QtPlatform::chooseFileToSave(const std::string& title,
     return choice;
 }
 
+bool QtPlatform::somethingStandsAt(const std::string& path) const {
+    struct stat link {};
+    return lstat(path.c_str(), &link) == 0;
+}
+
 WriteResult QtPlatform::writeFile(const std::string& path, const std::string& bytes) {
     return writeWholeFile(path, bytes);
 }
@@ -120,6 +126,16 @@ void QtPlatform::showMessage(const std::string& text, const std::string& title) 
                     QApplication::activeWindow());
     box.exec();
     throwIfEndedMeanwhile();
+}
+
+bool QtPlatform::askYesNo(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, toQString(title), withLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    throwIfEndedMeanwhile();
+    return yes;
 }
 
 void QtPlatform::reseedRandomFromClock() {

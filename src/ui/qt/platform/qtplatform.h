@@ -41,9 +41,11 @@ public:
     std::optional<SaveChoice> chooseFileToSave(const std::string& title,
                                                const std::string& suggestedName,
                                                const std::vector<FileType>& types) override;
+    bool somethingStandsAt(const std::string& path) const override;
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
     PrintResult printTable(const PrintedTable& table) override;
     void showMessage(const std::string& text, const std::string& title) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
     Renderer* renderer() override { return &renderer_; }
     bool fitsOnScreen(const WindowMeasure& window, int percent) const override;
     int fullScreenPercent(const WindowMeasure& window) const override;
