@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -106,6 +107,20 @@ mode_t kindAt(const std::string& path) {
     return lstat(path.c_str(), &what) == 0 ? what.st_mode & S_IFMT : 0;
 }
 
+// What stands in a folder and in the folders under it, by path.
+std::map<std::string, mode_t> kindsIn(const std::string& folder) {
+    std::map<std::string, mode_t> kinds;
+    for (const QString& name :
+         QDir(QString::fromStdString(folder))
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const std::string path = folder + "/" + name.toStdString();
+        kinds[path] = kindAt(path);
+        if (kinds[path] == S_IFDIR)
+            kinds.merge(kindsIn(path));
+    }
+    return kinds;
+}
+
 struct NotAFile {
     const char* name;
     // Makes the thing at `path`, in `folder`; false where the system does not let it.
@@ -123,17 +138,11 @@ TEST_P(QtOutputNotAFile, IsRefusedAndStaysWhatItWas) {
     const std::string path = in("Stunde.csv");
     if (!GetParam().make(path, folder.path().toStdString()))
         GTEST_SKIP() << GetParam().name << " cannot be made here: " << std::strerror(errno);
-    const mode_t before = kindAt(path);
-    const QStringList entries =
-        QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const std::map<std::string, mode_t> before = kindsIn(folder.path().toStdString());
 
     EXPECT_EQ(platform.writeFile(path, "Vorgang;Werte\r\n"), ui::WriteResult::NotAllowed);
-    EXPECT_EQ(kindAt(path), before);
-    EXPECT_EQ(QDir(folder.path())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              entries);
-    EXPECT_EQ(kindAt(in("anderswo/Stunde.csv")), 0u);
+    // Every entry is what it was, and there is none more, here or where a link leads.
+    EXPECT_EQ(kindsIn(folder.path().toStdString()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& path, const std::string&) {
                      return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
                  }},
-        NotAFile{"LinkToDevNull",
-                 [](const std::string& path, const std::string&) {
-                     return symlink("/dev/null", path.c_str()) == 0;
-                 }},
-        NotAFile{"LinkToDevFull",
-                 [](const std::string& path, const std::string&) {
-                     return symlink("/dev/full", path.c_str()) == 0;
+        // A link to a node of its own, never to the system's: a writer that follows the link
+        // and replaces what it finds must not take /dev/full with it.
+        NotAFile{"LinkToADeviceNode",
+                 [](const std::string& path, const std::string& folder) {
+                     const std::string node = folder + "/voll";
+                     return mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0 &&
+                            symlink(node.c_str(), path.c_str()) == 0;
                  }},
         NotAFile{"LinkToNothing",
                  [](const std::string& path, const std::string& folder) {
