@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -214,4 +215,27 @@ TEST_F(QtOutput, ANameAsLongAsTheFileSystemTakesIsWrittenALongerOneIsTooLong) {
     EXPECT_EQ(platform.writeFile(in(QString(252, QLatin1Char('p')) + ".csv"), "Vorgang\r\n"),
               ui::WriteResult::NameTooLong);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Ended by a signal while it renders a long protocol (some seconds), the program leaves the old
+// file as it was and nothing beside it: the PDF is made in memory and written only when whole.
+TEST_F(QtOutput, ASignalInTheMiddleOfPrintingLeavesNoBrokenPdf) {
+    const QString pdf = folder.path() + "/Protokoll.pdf";
+    const std::string old = "%PDF-1.4 die alte Datei\n%%EOF\n";
+    ASSERT_EQ(platform.writeFile(pdf.toStdString(), old), ui::WriteResult::Written);
+
+    QProcess child;
+    child.start(ZR_PRINT_CHILD, {pdf, "1502"});
+    ASSERT_TRUE(child.waitForReadyRead(10000)) << "the printing child did not start";
+    ASSERT_EQ(child.readLine().trimmed(), "printing");
+    QThread::msleep(400);
+    child.terminate();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(child.readAllStandardOutput().contains("printed"))
+        << "the printing was over before the signal came";
+
+    EXPECT_EQ(read(pdf.toStdString()), QByteArray::fromStdString(old));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"Protokoll.pdf"});
 }
