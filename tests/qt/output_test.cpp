@@ -8,11 +8,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -239,3 +244,53 @@ TEST_F(QtOutput, ASignalInTheMiddleOfPrintingLeavesNoBrokenPdf) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{"Protokoll.pdf"});
 }
+
+namespace {
+
+struct Typed {
+    const char* typed;
+    const char* chosen;
+};
+
+class QtSaveDialogName : public QtOutput, public ::testing::WithParamInterface<Typed> {};
+
+} // namespace
+
+// The dialog adds the chosen kind's extension to a name without a dot, and asks nothing about a
+// file that stands there: the window asks about the name it writes, which may be longer.
+TEST_P(QtSaveDialogName, GivesTheNameTypedWithoutAQuestion) {
+    for (const char* there : {"x.dat", "y.", "a.csv"})
+        ASSERT_EQ(platform.writeFile(in(there), "alt"), ui::WriteResult::Written);
+    const QString typed = folder.path() + "/" + GetParam().typed;
+    QTimer::singleShot(0, [typed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!name) {
+            ADD_FAILURE() << "no save dialog with a name to type is up";
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        name->setText(typed);
+        // A question of the dialog's own would come up inside the key press; the check goes
+        // with the dialog when it closes without one.
+        QTimer::singleShot(0, dialog, [] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "the dialog asked: " << question->text().toStdString();
+                question->accept();
+            }
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto choice = platform.chooseFileToSave(
+        "Protokoll speichern", "Protokoll.csv",
+        {{"CSV-Datei, durch Semikolon getrennt", "csv"}, {"Textdatei", "txt"}});
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->path, in(GetParam().chosen));
+    EXPECT_EQ(choice->type, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, QtSaveDialogName,
+                         ::testing::Values(Typed{"x.dat", "x.dat"}, Typed{"y.", "y."},
+                                           Typed{"a", "a.csv"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
