@@ -254,6 +254,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "file", "file", "175", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Read as a regular file at the start, something else by the time of the change.
+TEST_F(SettingsFolder, WhatTakesTheFilesPlaceDuringTheRunIsLeftAlone) {
+    makeTheFolder();
+    const QByteArray node = path("zero").toLocal8Bit();
+    if (mknod(node.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+        GTEST_SKIP() << "no device node may be made here";
+    const std::function<int(const char*)> makers[] = {
+        [](const char* file) { return mkfifo(file, 0600); },
+        [&node](const char* file) { return symlink(node.constData(), file); },
+        [](const char* file) { return mkdir(file, 0700); }};
+    for (const auto& make : makers) {
+        put(file(), kKeptBefore);
+        ui::QtSettings settings(kPlace);
+        ASSERT_TRUE(QFile::remove(file()));
+        ASSERT_EQ(make(file().toLocal8Bit().constData()), 0);
+        const std::string other = kindAt(file());
+
+        settings.write(kSize, "150");
+        EXPECT_EQ(kindAt(file()), other);
+        EXPECT_EQ(kindAt(path("zero")), "char device");
+        ASSERT_TRUE(QFile::remove(file()) || QDir().rmdir(file()));
+    }
+}
+
 TEST_F(SettingsFolder, AStaleLockOfAnotherHostIsNoReasonToWait) {
     makeTheFolder();
     put(file(), kKeptBefore);

@@ -10,6 +10,9 @@ namespace ui {
 std::string settingsFileOf(const SettingsPlace& place) {
     const std::string folder =
         toStdString(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    // Without a configuration folder nothing is kept.
+    if (folder.empty())
+        return {};
     const std::string organisation =
         place.organisation.empty() ? "Unknown Organization" : place.organisation;
     if (place.application.empty())
@@ -21,6 +24,8 @@ QtSettings::QtSettings(const SettingsPlace& place) {
     if (place.organisation.empty() && place.application.empty())
         return;
     file_ = settingsFileOf(place);
+    if (file_.empty())
+        return;
     const SettingsFileContent content = readSettingsFile(file_);
     mayReplace_ = content.kind != SettingsFileContent::Kind::LeftAlone;
     settings_ = settingsOfIniText(content.text);

@@ -14,7 +14,8 @@ struct SettingsPlace {
     std::string application;
 };
 
-// The file of the place, as QSettings named it: "organisation/application.conf".
+// The file of the place, as QSettings named it: "organisation/application.conf"; empty where
+// the user has no configuration folder.
 std::string settingsFileOf(const SettingsPlace& place);
 
 // The remembered settings of the real platform, in the file QSettings kept them in. The file is
