@@ -2,6 +2,7 @@
 // them, and never a reason to wait, to read what is no file, or to replace what is none.
 #include "ui/qt/platform/qtsettings.h"
 #include "ui/qt/platform/qtsettingsfile.h"
+#include "ui/qt/platform/qtsettingstext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -357,6 +359,42 @@ TEST_F(SettingsFolder, SettingsOfAnotherKindGoBackAsTheyWere) {
     EXPECT_EQ(qt.value("Fremd/Rechteck").toRect(), QRect(1, 2, 3, 4));
     EXPECT_EQ(qt.value("Fremd/Bytes").toByteArray(), QByteArray("\x01\x02", 2));
     EXPECT_EQ(qt.value(kSize).toString(), "150");
+}
+
+// Any text made of the pieces that matter to the format: every key QSettings finds in it reads
+// as QSettings reads it, and the text written again reads in QSettings as before.
+TEST_F(SettingsFolder, ReadsAnyTextAsQSettingsDoes) {
+    // The pieces between the bars.
+    const QList<QByteArray> pieces =
+        QByteArray("[|]|=|\"|\\|;|,| |\t|\n|\r|a|G|7|x|@|%|U|0|ä|/|general|"
+                   "Ansicht|@@|\\x|\\0|%2F|%U00E4|)|\n[a]\n|\na=|"
+                   "@ByteArray(|@Invalid()|@Rect(1 2 3 4)")
+            .split('|');
+    std::mt19937 random(7);
+    int keys = 0;
+    for (int n = 0; n < 3000; ++n) {
+        QByteArray text;
+        for (int length = static_cast<int>(random() % 25); length > 0; --length)
+            text += pieces[static_cast<qsizetype>(random() % pieces.size())];
+        const QString written = path(QString("%1.conf").arg(n));
+        put(written, text);
+        const QSettings qt(written, QSettings::NativeFormat);
+        const ui::SettingsLines ours = ui::settingsOfIniText(text);
+        put(written + ".again", ui::iniTextOf(ours));
+        const QSettings again(written + ".again", QSettings::NativeFormat);
+        for (const QString& key : qt.allKeys()) {
+            // Keys QSettings itself cannot look up again.
+            if (key.isEmpty() || key.startsWith(u'/') || key.endsWith(u'/') || key.contains("//"))
+                continue;
+            ++keys;
+            const auto found = ours.find(key);
+            ASSERT_NE(found, ours.end()) << text.toPercentEncoding().toStdString();
+            EXPECT_EQ(ui::iniValueText(found->second), qt.value(key).toString())
+                << text.toPercentEncoding().toStdString();
+            EXPECT_EQ(again.value(key), qt.value(key)) << text.toPercentEncoding().toStdString();
+        }
+    }
+    EXPECT_GT(keys, 500) << "texts with keys enough";
 }
 
 // Files as a learner or an editor may leave them, and what QSettings read in them.
