@@ -1,6 +1,6 @@
 // The size the windows are shown at, as the Qt side shows it: a factor on every twip of the
 // model and on every font, while the model and the window's place on the screen stay as they
-// were; whether a window fits the screen; the one remembered setting.
+// were; whether a window fits the screen.
 #include "programtexts.h"
 #include "qttestsupport.h"
 #include "ui/form.h"
@@ -10,16 +10,11 @@
 #include "ui/picturebox.h"
 #include "ui/qt/help/qthelpviewer.h"
 #include "ui/qt/peers/qtlookup.h"
-#include "ui/qt/platform/qtsettings.h"
 #include "ui/qt/qtscale.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -276,31 +271,6 @@ TEST_F(ViewSize, AWindowFitsTheScreenAsLongAsItsOuterSizeDoes) {
     EXPECT_FALSE(platform.fitsOnScreen(window, 175)) << "875 pixels wide";
     EXPECT_FALSE(platform.fitsOnScreen(window, 150)) << "780 high, and the menu bar above";
     EXPECT_TRUE(platform.fitsOnScreen({px(500), px(520), false}, 150));
-}
-
-TEST(RememberedSetting, OutlivesTheRunWhereTheProgramNamesAPlace) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    {
-        ui::QtSettings first({"zrprobe", "ansicht"});
-        EXPECT_EQ(first.read("Fenster/Groesse"), "");
-        first.write("Fenster/Groesse", "175");
-    }
-    EXPECT_TRUE(QFileInfo::exists(folder.filePath("zrprobe/ansicht.conf")));
-    ui::QtSettings next({"zrprobe", "ansicht"});
-    EXPECT_EQ(next.read("Fenster/Groesse"), "175");
-}
-
-TEST(RememberedSetting, StaysWithTheRunWithoutAPlace) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    ui::QtSettings withoutAPlace({});
-    withoutAPlace.write("Fenster/Groesse", "150");
-    EXPECT_EQ(withoutAPlace.read("Fenster/Groesse"), "150");
-    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing written to the disk";
-    EXPECT_EQ(ui::QtSettings({}).read("Fenster/Groesse"), "");
 }
 
 } // namespace

@@ -56,7 +56,7 @@ void prepareTheDisplayConnection() {
 
 QtPlatform::QtPlatform(const QtPlatformTexts& texts, SettingsPlace settings)
     : scale_(screenScale()), inputBoxTexts_(texts.inputBox), renderer_(scale_),
-      help_(texts.helpViewer), inputBox_(inputBoxTexts_), settings_(std::move(settings)) {
+      help_(texts.helpViewer), inputBox_(inputBoxTexts_), settings_(settings) {
     // The kernel's default slack of 50 us would put every wake-up that much behind its tick.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     // The windows are only ever hidden, and the program ends when it says so, not when the

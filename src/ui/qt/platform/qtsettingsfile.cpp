@@ -1,0 +1,95 @@
+#include "ui/qt/platform/qtsettingsfile.h"
+
+#include "ui/qt/output/qtsavefile.h"
+#include "ui/qt/qttext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ui {
+
+namespace {
+
+// The bytes of the open regular file, as long as there are no more than the largest.
+bool readAtMostTheLargest(int file, QByteArray& text) {
+    text.resize(kLargestSettingsFile + 1);
+    qsizetype total = 0;
+    while (total < text.size()) {
+        const ssize_t got =
+            ::read(file, text.data() + total, static_cast<std::size_t>(text.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    text.resize(total);
+    return total <= kLargestSettingsFile;
+}
+
+// Where the text goes: the place itself where it holds nothing or a regular file, the regular
+// file its link leads to; empty where it holds anything else.
+std::string regularTargetOf(const std::string& path) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0)
+        return errno == ENOENT ? path : std::string();
+    if (S_ISREG(entry.st_mode))
+        return path;
+    if (!S_ISLNK(entry.st_mode))
+        return {};
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    struct stat target {};
+    if (!resolved || ::stat(resolved.get(), &target) != 0 || !S_ISREG(target.st_mode))
+        return {};
+    return resolved.get();
+}
+
+} // namespace
+
+SettingsFileContent readSettingsFile(const std::string& path) {
+    using Kind = SettingsFileContent::Kind;
+    struct stat seen {};
+    if (::stat(path.c_str(), &seen) != 0) {
+        // Nothing there, or a link that leads nowhere, which is left as it is.
+        struct stat entry {};
+        const bool nothing =
+            errno == ENOENT && ::lstat(path.c_str(), &entry) != 0 && errno == ENOENT;
+        return {nothing ? Kind::Absent : Kind::LeftAlone, {}};
+    }
+    // Opening a FIFO waits for a writer, and opening a device may do what the device does.
+    if (!S_ISREG(seen.st_mode) || seen.st_size > kLargestSettingsFile)
+        return {Kind::LeftAlone, {}};
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0)
+        return {Kind::LeftAlone, {}};
+    struct stat opened {};
+    SettingsFileContent content{Kind::LeftAlone, {}};
+    // Still the file that was looked at, not one put in its place meanwhile.
+    if (::fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == seen.st_dev &&
+        opened.st_ino == seen.st_ino && readAtMostTheLargest(file, content.text))
+        content.kind = Kind::Read;
+    else
+        content.text.clear();
+    ::close(file);
+    return content;
+}
+
+bool replaceSettingsFile(const std::string& path, const QByteArray& text) {
+    if (!QDir().mkpath(QFileInfo(toQString(path)).absolutePath()))
+        return false;
+    const std::string target = regularTargetOf(path);
+    if (target.empty())
+        return false;
+    return writeWholeFile(target, text.toStdString()) == WriteResult::Written;
+}
+
+} // namespace ui
