@@ -40,6 +40,8 @@ public:
     // the screen lets it and covers where it covers the least.
     void Einpassen();
     std::size_t Zeilenzahl() const { return grdProtokoll.rows().size(); }
+    // Writes the line at this place, counted from 0, anew; a place past the last line is none.
+    void Ersetzen(std::size_t zeile, Protokollzeile neu);
     // Takes back the lines at these places, counted from 0.
     void Austragen(std::vector<std::size_t> zeilen);
 

@@ -53,6 +53,13 @@ TEST_F(QtTable, ShowsTheHeadersAndTheRowsReadOnly) {
     EXPECT_EQ(table.item(1, 1)->text(), "5");
     EXPECT_TRUE(table.item(1, 1)->textAlignment() & Qt::AlignRight);
 
+    // A row written anew in its place keeps its place and alignment.
+    grdTabelle.setRow(1, {"Durchlauf 1", "6"});
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.item(1, 1)->text(), "6");
+    EXPECT_TRUE(table.item(1, 1)->textAlignment() & Qt::AlignRight);
+    EXPECT_EQ(table.item(2, 1)->text(), "12");
+
     grdTabelle.clearRows();
     EXPECT_EQ(table.rowCount(), 0);
     grdTabelle.addRow({"Neu", "1"});
