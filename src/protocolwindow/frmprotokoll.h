@@ -20,6 +20,10 @@ public:
     // Its client area as it is made.
     static constexpr float kInnenbreite = 12900;
     static constexpr float kInnenhoehe = 5400;
+    // The least that is still of use: the three buttons side by side, and over them a table of
+    // 1260 twips, its header and three rows, each a line of 9.75 points (15 pixels) and 6.
+    static constexpr float kKleinsteBreite = 4245;
+    static constexpr float kKleinsteHoehe = 1920;
 
     // Comes up beside `nachbar` until it is opened from another window.
     explicit frmProtokoll(const ui::Form& nachbar);
