@@ -67,6 +67,16 @@ TEST_F(QtTable, ShowsTheHeadersAndTheRowsReadOnly) {
     EXPECT_EQ(table.item(0, 0)->text(), "Neu");
 }
 
+// A window with a size of its own, as the protocol beside a larger sorting window.
+TEST_F(QtTable, ItsTextAndHeadersGrowWithTheWindow) {
+    grdTabelle.setFont(ui::sansSerif(9.75));
+    const double normal = widget().font().pointSizeF();
+    form.setViewPercent(250);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(widget().font().pointSizeF(), 2.5 * normal);
+    EXPECT_DOUBLE_EQ(widget().horizontalHeader()->font().pointSizeF(), 2.5 * normal);
+}
+
 TEST_F(QtTable, KeepsTheNewestRowInView) {
     for (int i = 1; i <= 60; ++i)
         grdTabelle.addRow({"Durchlauf " + std::to_string(i), std::to_string(i)});

@@ -55,7 +55,7 @@ Qt::Alignment alignmentOf(Alignment alignment) {
 QtTablePeer::QtTablePeer(Table& table, QtContainerPeer& container, const TwipsScale& scale)
     : QtControlPeer(table, scale, makeWidget(container)), table_(table) {
     auto& widget = static_cast<TableWidget&>(*this->widget());
-    widget.setFont(toQFont(table.font()));
+    widget.setFont(shownFont(table.font()));
     fitRows(widget);
     relayFocus(widget);
     showColumns();
@@ -74,7 +74,7 @@ void QtTablePeer::updateContent(Property property) {
         showRows();
         break;
     case Property::Font:
-        widget.setFont(toQFont(table_.font()));
+        widget.setFont(shownFont(table_.font()));
         fitRows(widget);
         break;
     default:
