@@ -580,7 +580,12 @@ void PrintTo(const ReactionCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ReactionOnTheWayBack : public StepBack, public ::testing::WithParamInterface<ReactionCase> {};
+class ReactionOnTheWayBack : public StepBack, public ::testing::WithParamInterface<ReactionCase> {
+protected:
+    bool reacted = false;
+    // Whether the step back could be chosen at the sort's last yield after the reaction.
+    bool backEnabledAtLastYield = false;
+};
 
 TEST_P(ReactionOnTheWayBack, ActsAsDuringASort) {
     const ReactionCase& c = GetParam();
@@ -591,7 +596,6 @@ TEST_P(ReactionOnTheWayBack, ActsAsDuringASort) {
     prepare(Mode::Rekursiv, Speed::Schnell, kDescending);
     answerHalts(c.before + "W");
     const std::size_t haltsBefore = c.before.size();
-    bool reacted = false;
     onTheWayBackFrom(haltsBefore, [&] {
         reacted = true;
         if (c.reaction == 'L')
@@ -599,11 +603,9 @@ TEST_P(ReactionOnTheWayBack, ActsAsDuringASort) {
         else
             answer(c.reaction);
     });
-    // Whether the step back could be chosen at the sort's last yield after the reaction.
-    bool backEnabledAtLastYield = false;
     const int run = run_;
     platform.when(
-        [&, run] {
+        [this, run] {
             if (run == run_ && reacted)
                 backEnabledAtLastYield = form->menDatenSchrittZurueck.enabled();
             return false;
