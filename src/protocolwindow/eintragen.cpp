@@ -1,4 +1,4 @@
-// A line written into the protocol.
+// A line written into the protocol, written anew in its place, or taken back.
 #include "frmprotokoll.h"
 
 #include <string>
@@ -9,12 +9,20 @@ std::string Zahl(const std::optional<std::int64_t>& wert) {
     return wert ? std::to_string(*wert) : std::string();
 }
 
+ui::Table::Row Zellen(Protokollzeile zeile) {
+    return {std::move(zeile.Vorgang), std::move(zeile.Werte), Zahl(zeile.Vergleiche),
+            Zahl(zeile.Vertauschungen)};
+}
+
 } // namespace
 
 void frmProtokoll::Eintragen(Protokollzeile zeile) {
-    grdProtokoll.addRow({std::move(zeile.Vorgang), std::move(zeile.Werte), Zahl(zeile.Vergleiche),
-                         Zahl(zeile.Vertauschungen)});
+    grdProtokoll.addRow(Zellen(std::move(zeile)));
     KnoepfeFreigeben();
+}
+
+void frmProtokoll::Ersetzen(std::size_t zeile, Protokollzeile neu) {
+    grdProtokoll.setRow(zeile, Zellen(std::move(neu)));
 }
 
 void frmProtokoll::Austragen(std::vector<std::size_t> zeilen) {

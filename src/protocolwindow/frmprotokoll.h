@@ -20,6 +20,10 @@ public:
     // Its client area as it is made.
     static constexpr float kInnenbreite = 12900;
     static constexpr float kInnenhoehe = 5400;
+    // The least that is still of use: the three buttons side by side, and over them a table of
+    // 1260 twips, its header and three rows, each a line of 9.75 points (15 pixels) and 6.
+    static constexpr float kKleinsteBreite = 4245;
+    static constexpr float kKleinsteHoehe = 1920;
 
     // Comes up beside `nachbar` until it is opened from another window.
     explicit frmProtokoll(const ui::Form& nachbar);
@@ -40,6 +44,8 @@ public:
     // the screen lets it and covers where it covers the least.
     void Einpassen();
     std::size_t Zeilenzahl() const { return grdProtokoll.rows().size(); }
+    // Writes the line at this place, counted from 0, anew; a place past the last line is none.
+    void Ersetzen(std::size_t zeile, Protokollzeile neu);
     // Takes back the lines at these places, counted from 0.
     void Austragen(std::vector<std::size_t> zeilen);
 

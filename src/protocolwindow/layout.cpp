@@ -15,10 +15,6 @@ constexpr float kKnopfabstand = 90;
 constexpr float kKnopfbreite = 1335;
 constexpr float kKnopfhoehe = 375;
 constexpr double kTabellenschrift = 9.75;
-// The least that is still of use: the three buttons side by side, and over them a table of
-// 1260 twips, its header and three rows, each a line of 9.75 points (15 pixels) and 6.
-constexpr float kKleinsteBreite = 4245;
-constexpr float kKleinsteHoehe = 1920;
 
 } // namespace
 

@@ -1,10 +1,10 @@
 // The menu "&Ansicht": the windows, the count prompt and the manual shown larger for a
 // projector, in a few fixed steps, and the size remembered for the next start. Where the
 // screen is too small for the size chosen, as for a long row, each window shows the largest
-// size that fits it; the prompt and the manual follow this window. "&Vollbild" gives this
-// window the whole screen. The windows' measures stay in twips and their motions in ticks;
-// only the screen shows them larger. The strong colours for a projector are in `farben.cpp`.
-// And the listening pace, remembered too.
+// size that fits it, below the normal size where even that is too large; the prompt and the
+// manual follow this window. "&Vollbild" gives this window the whole screen. The windows'
+// measures stay in twips and their motions in ticks; only the screen shows them larger. The strong
+// colours for a projector are in `farben.cpp`. And the listening pace, remembered too.
 #include "catalog/catalog.h"
 #include "frmzahlenreigen.h"
 #include "graphwindow/frmgrafisch.h"
@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::array<int, 7> kGroessen{100, 125, 150, 175, 200, 250, 300};
 constexpr int kNormalgroesse = kGroessen.front();
+// Never chosen, only shown: a window too large for the screen at the normal size comes at the
+// largest of these at which it fits, so that a small screen still shows it whole.
+constexpr std::array<int, 4> kNotgroessen{50, 60, 75, 90};
 
 // Where the size and the listening pace are kept from one run to the next.
 constexpr const char* kGroesseMerken = "Ansicht/Groesse";
@@ -53,12 +56,38 @@ ui::WindowMeasure MasseVon(const ui::Form& fenster) {
     return {fenster.clientWidth(), fenster.clientHeight(), !fenster.menuBar().empty()};
 }
 
-// The largest step up to `gewaehlt` at which `fenster` fits the screen; at least the normal.
+// The size a window tries after `prozent` when it does not fit: the step before, below the
+// normal size the next smaller of kNotgroessen; 0 below the smallest.
+int kleinerZumPassen(int prozent) {
+    if (prozent > kNormalgroesse)
+        return vorigeGroesse(prozent);
+    const auto* kleiner = std::lower_bound(kNotgroessen.begin(), kNotgroessen.end(), prozent);
+    return kleiner == kNotgroessen.begin() ? 0 : *(kleiner - 1);
+}
+
+// The largest size up to `gewaehlt` at which `fenster` fits the screen; the smallest where
+// none does.
 int PassendeGroesse(const ui::WindowMeasure& fenster, int gewaehlt) {
     int prozent = gewaehlt;
-    while (prozent > kNormalgroesse && !ui::platform().fitsOnScreen(fenster, prozent))
-        prozent = vorigeGroesse(prozent);
+    while (!ui::platform().fitsOnScreen(fenster, prozent)) {
+        const int kleiner = kleinerZumPassen(prozent);
+        if (kleiner == 0)
+            break;
+        prozent = kleiner;
+    }
     return prozent;
+}
+
+// The protocol at the largest size up to `gewaehlt` at which it fits whole; at the normal size
+// its table gives up room first, and only where even its least size does not fit the screen
+// does it come smaller.
+int ProtokollGroesse(int gewaehlt) {
+    const int ganz =
+        PassendeGroesse({frmProtokoll::kInnenbreite, frmProtokoll::kInnenhoehe, false}, gewaehlt);
+    if (ganz >= kNormalgroesse)
+        return ganz;
+    return PassendeGroesse({frmProtokoll::kKleinsteBreite, frmProtokoll::kKleinsteHoehe, false},
+                           kNormalgroesse);
 }
 
 } // namespace
@@ -119,8 +148,7 @@ void frmZahlenreigen::GroesseAnpassen(float innenbreite) {
         setViewPercent(plattform.fullScreenPercent(masse));
     // Each other window on its own; one that fits as this one does carries no size of its own.
     const auto eigene = [prozent](int passend) { return passend == prozent ? 0 : passend; };
-    Protokollfenster.setViewPercent(eigene(PassendeGroesse(
-        {frmProtokoll::kInnenbreite, frmProtokoll::kInnenhoehe, false}, gewaehlteGroesse_)));
+    Protokollfenster.setViewPercent(eigene(ProtokollGroesse(gewaehlteGroesse_)));
     // Where even the normal size is too large for it.
     Protokollfenster.Einpassen();
     // The graph window is made only when it is first opened, but it will come at this size.

@@ -328,6 +328,7 @@ private:
     // What a sort does besides sorting: it keeps its row for "&Wiederholen", writes the
     // protocol and takes the keyboard away from the controls it locks.
     void Protokollieren(Protokollzeile zeile);
+    void SpaetereZeilenAustragen();
     void SortBeginnt();
     void SortEndet();
     // Puts the keyboard on "&Warten" when the control that has it is about to be locked, so
@@ -365,8 +366,10 @@ private:
         bool rekursivMarke = false;
     } vorgefunden_;
 
-    // Where the lines of the last sort stand in the protocol.
+    // Where the lines of the last sort stand in the protocol, and how many of them it has
+    // written since it began from its start row, the first time or on the way back.
     std::vector<std::size_t> zeilenDesSorts_;
+    std::size_t geschriebeneZeilen_ = 0;
     // The counts when the protocol's last line was written.
     std::int64_t protokollierteVergleiche_ = 0;
     std::int64_t protokollierteVertauschungen_ = 0;

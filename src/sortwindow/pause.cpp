@@ -29,6 +29,7 @@ bool frmZahlenreigen::Anhalten(const std::string& hierGezeigt, bool schonGesagt)
         // said on the way back.
         if (Pause)
             ZaehlerZeigen();
+        SpaetereZeilenAustragen();
         lauf_.anhalten(Pause);
         SchrittZurueckFreigeben();
         RueckwegBeenden();

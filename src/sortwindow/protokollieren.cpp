@@ -6,7 +6,9 @@
 #include "frmzahlenreigen.h"
 #include "module/modzahlenreigen.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 using namespace modZahlenreigen;
 
@@ -47,16 +49,32 @@ void frmZahlenreigen::AufrufProtokollieren(const bubblesort::Schritt& schritt) {
                              {std::to_string(schritt.tiefe), std::to_string(schritt.grenze + 1)})));
 }
 
-// A sort run again from its start for a step back writes its lines anew: those it wrote
-// before go first.
+// A sort run again from its start for a step back writes its lines anew, each in the place it
+// took the first time: a line another window wrote meanwhile stays after the lines before it.
 void frmZahlenreigen::Protokollieren(Protokollzeile zeile) {
-    zeilenDesSorts_.push_back(Protokollfenster.Zeilenzahl());
-    Protokollfenster.Eintragen(std::move(zeile));
+    if (geschriebeneZeilen_ < zeilenDesSorts_.size()) {
+        Protokollfenster.Ersetzen(zeilenDesSorts_[geschriebeneZeilen_], std::move(zeile));
+    } else {
+        zeilenDesSorts_.push_back(Protokollfenster.Zeilenzahl());
+        Protokollfenster.Eintragen(std::move(zeile));
+    }
+    ++geschriebeneZeilen_;
+}
+
+// Back at the pause point the step back went to: the lines the sort wrote after it are taken
+// back, and the sort writes them again as it goes on.
+void frmZahlenreigen::SpaetereZeilenAustragen() {
+    if (geschriebeneZeilen_ >= zeilenDesSorts_.size())
+        return;
+    std::vector<std::size_t> spaetere(zeilenDesSorts_.begin() +
+                                          static_cast<std::ptrdiff_t>(geschriebeneZeilen_),
+                                      zeilenDesSorts_.end());
+    zeilenDesSorts_.resize(geschriebeneZeilen_);
+    Protokollfenster.Austragen(std::move(spaetere));
 }
 
 void frmZahlenreigen::SortBeginnt() {
-    Protokollfenster.Austragen(std::move(zeilenDesSorts_));
-    zeilenDesSorts_.clear();
+    geschriebeneZeilen_ = 0;
     TastaturAufWarten();
     WiederholenSperren();
     menDatenBeispiele.setEnabled(false);

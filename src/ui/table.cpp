@@ -18,6 +18,16 @@ void Table::addRow(Row cells) {
     changed(Property::Rows);
 }
 
+void Table::setRow(std::size_t place, Row cells) {
+    if (place >= rows_.size())
+        return;
+    cells.resize(columns_.size());
+    if (rows_[place] == cells)
+        return;
+    rows_[place] = std::move(cells);
+    changed(Property::Rows);
+}
+
 void Table::removeRows(std::vector<std::size_t> places) {
     std::sort(places.begin(), places.end(), std::greater<>());
     places.erase(std::unique(places.begin(), places.end()), places.end());

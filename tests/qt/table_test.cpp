@@ -53,11 +53,28 @@ TEST_F(QtTable, ShowsTheHeadersAndTheRowsReadOnly) {
     EXPECT_EQ(table.item(1, 1)->text(), "5");
     EXPECT_TRUE(table.item(1, 1)->textAlignment() & Qt::AlignRight);
 
+    // A row written anew in its place keeps its place and alignment.
+    grdTabelle.setRow(1, {"Durchlauf 1", "6"});
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.item(1, 1)->text(), "6");
+    EXPECT_TRUE(table.item(1, 1)->textAlignment() & Qt::AlignRight);
+    EXPECT_EQ(table.item(2, 1)->text(), "12");
+
     grdTabelle.clearRows();
     EXPECT_EQ(table.rowCount(), 0);
     grdTabelle.addRow({"Neu", "1"});
     ASSERT_EQ(table.rowCount(), 1);
     EXPECT_EQ(table.item(0, 0)->text(), "Neu");
+}
+
+// A window with a size of its own, as the protocol beside a larger sorting window.
+TEST_F(QtTable, ItsTextAndHeadersGrowWithTheWindow) {
+    grdTabelle.setFont(ui::sansSerif(9.75));
+    const double normal = widget().font().pointSizeF();
+    form.setViewPercent(250);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(widget().font().pointSizeF(), 2.5 * normal);
+    EXPECT_DOUBLE_EQ(widget().horizontalHeader()->font().pointSizeF(), 2.5 * normal);
 }
 
 TEST_F(QtTable, KeepsTheNewestRowInView) {

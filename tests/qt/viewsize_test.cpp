@@ -167,6 +167,17 @@ TEST_F(ViewSize, AWindowThatGrowsBeyondTheScreensEdgeComesBackInside) {
     EXPECT_FLOAT_EQ(form.top(), px(20));
 }
 
+TEST_F(ViewSize, AWindowPushedOverTheLeftAndTopEdgesComesBackInsideWhenItGrows) {
+    QApplication::processEvents();
+    QWidget* window = ui::qtWidgetOf(form);
+    window->move(-40, -30);
+    QApplication::processEvents();
+    ASSERT_LT(window->frameGeometry().x(), 0);
+    platform.setViewPercent(125);
+    QApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
+}
+
 TEST_F(ViewSize, AWindowLoadedLaterComesAtTheSizeOfTheMoment) {
     platform.setViewPercent(150);
     ui::Form later{"frmSpaeter"};

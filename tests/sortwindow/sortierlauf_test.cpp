@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"BackAndForwardAtOneHaltCancelOut", ".|.BF|.", "g-g-g", 3, false},
         // Asked on the way for one further back: it halts one sooner.
         RunCase{"FurtherBackOnTheWay", ".|.|.|.B|s.B.", "g-g-g-gwua", 2, false},
+        // Asked on the way to the first for one further back: there is none, it halts there.
+        RunCase{"NoFurtherBackOnTheWayToTheFirst", ".|.B|sB.", "g-gwa", 1, false},
         // Asked on the way for a pause point it has passed: once more from the start.
         RunCase{"BehindTheWayBeginsAnew", ".|.|.|.B|s..B.", "g-g-g-gwuun", 3, true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -57,8 +57,8 @@ const char* nameOf(Mode mode) {
 
 // The learner's answers to the halts of a sort, one letter each: 'F' F8, 'B' Shift+F8, 'W'
 // "&Weiter", 'b' the step back's reaction run in code, 'x' Shift+F8 and F8 at once, 'y' F8 and
-// Shift+F8 at once, 'G' "&Grafische Demo", 'S' "Original &Bubblesort" and 'O' "&Ok" in the graph
-// window.
+// Shift+F8 at once, 'G' "&Grafische Demo", 'S' "Original &Bubblesort", 'A' the bars'
+// "aufsteigend", '1' "Alternative &1" and 'O' "&Ok" in the graph window.
 class StepBack : public SortingWindow {
 protected:
     // The sorting window and the lines of the protocol, which come back with the window.
@@ -138,6 +138,12 @@ protected:
             break;
         case 'S':
             form->Grafikfenster->cmdSort.learnerClick();
+            break;
+        case 'A':
+            form->Grafikfenster->menBalkenAufsteigend.learnerClick();
+            break;
+        case '1':
+            form->Grafikfenster->cmdAlt1.learnerClick();
             break;
         case 'O':
             form->Grafikfenster->cmdOk.learnerClick();
@@ -461,6 +467,47 @@ TEST_F(StepBack, TheGraphWindowOpenedAfterAStepBackAndClosedAgainLeavesTheSortTo
     EXPECT_EQ(differences(end, shown()), "");
 }
 
+// The protocol's lines in a halt's picture.
+std::vector<std::string> protocolIn(const Snapshot& shown) {
+    std::vector<std::string> lines;
+    for (const std::string& line : shown)
+        if (line.rfind("protocol:", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+// A graph run between two halts writes its line; a step back then takes back and writes again
+// only the sort's own lines, each in its place, and the lines it takes back come again after
+// the graph run's, when the sort passes there once more.
+TEST_F(StepBack, KeepsTheProtocolInTheOrderTheLinesWereWritten) {
+    const std::string start =
+        "protocol: | Start, normal | 60000 50000 40000 30000 20000 10000 |  | ";
+    const std::string pass1 =
+        "protocol: | Durchlauf 1 | 50000 40000 30000 20000 10000 60000 | 5 | 5";
+    const std::string graphRun = "protocol: | Alternative 1 | 100 Balken, kleinster Wert 500, "
+                                 "gr\u00F6\u00DFter Wert 5945, sortiert | 99 | 0";
+    prepare(Mode::Normal, Speed::Schnell, kDescending);
+    // Into the second pass, to its second pause point; a run of the bars; back to the pass's
+    // first pause point, then back over its start into the first pass, and on to the end.
+    answerHalts(std::string(16, 'F') + "GA1O" + "BB" + std::string(40, 'F') + "W");
+    click(form->menDatenEinzelschritt);
+
+    ASSERT_GE(halts.size(), 23u);
+    EXPECT_THAT(protocolIn(halts[16]), ::testing::ElementsAre(start, pass1)) << "before the run";
+    EXPECT_THAT(protocolIn(halts[21]), ::testing::ElementsAre(start, pass1, graphRun))
+        << "back in the second pass";
+    EXPECT_THAT(protocolIn(halts[22]), ::testing::ElementsAre(start, graphRun))
+        << "back in the first pass";
+    EXPECT_THAT(protocolIn(shown()),
+                ::testing::ElementsAre(
+                    start, graphRun, pass1,
+                    "protocol: | Durchlauf 2 | 40000 30000 20000 10000 50000 60000 | 4 | 4",
+                    "protocol: | Durchlauf 3 | 30000 20000 10000 40000 50000 60000 | 3 | 3",
+                    "protocol: | Durchlauf 4 | 20000 10000 30000 40000 50000 60000 | 2 | 2",
+                    "protocol: | Durchlauf 5 | 10000 20000 30000 40000 50000 60000 | 1 | 1",
+                    "protocol: | Summe | 10000 20000 30000 40000 50000 60000 | 15 | 15"));
+}
+
 enum class Way { Ende, Beenden, CloseBox, Signal };
 
 class EndingOnTheWayBack : public StepBack, public ::testing::WithParamInterface<Way> {};
@@ -533,7 +580,12 @@ void PrintTo(const ReactionCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ReactionOnTheWayBack : public StepBack, public ::testing::WithParamInterface<ReactionCase> {};
+class ReactionOnTheWayBack : public StepBack, public ::testing::WithParamInterface<ReactionCase> {
+protected:
+    bool reacted = false;
+    // Whether the step back could be chosen at the sort's last yield after the reaction.
+    bool backEnabledAtLastYield = false;
+};
 
 TEST_P(ReactionOnTheWayBack, ActsAsDuringASort) {
     const ReactionCase& c = GetParam();
@@ -545,17 +597,27 @@ TEST_P(ReactionOnTheWayBack, ActsAsDuringASort) {
     answerHalts(c.before + "W");
     const std::size_t haltsBefore = c.before.size();
     onTheWayBackFrom(haltsBefore, [&] {
+        reacted = true;
         if (c.reaction == 'L')
             form->optlangsam.learnerClick();
         else
             answer(c.reaction);
     });
+    const int run = run_;
+    platform.when(
+        [this, run] {
+            if (run == run_ && reacted)
+                backEnabledAtLastYield = form->menDatenSchrittZurueck.enabled();
+            return false;
+        },
+        [] {});
     click(form->menDatenEinzelschritt);
 
     ASSERT_FALSE(onTheWay.empty()) << "no yield on the way back";
     EXPECT_NE(differences(halts.back(), onTheWay), "") << "already back";
     if (c.haltsAt == 0) {
         EXPECT_EQ(halts.size(), haltsBefore);
+        EXPECT_FALSE(backEnabledAtLastYield) << "free while the sort ran on unhalted";
         EXPECT_EQ(differences(end, shown()), "");
         return;
     }

@@ -1,4 +1,5 @@
-// The table control: a cell for each column, rows added at the end, every change told.
+// The table control: a cell for each column, rows added at the end or written anew in their
+// place, every change told.
 #include "ui/table.h"
 #include "uitest.h"
 
@@ -41,6 +42,18 @@ TEST_F(TableControl, TellsItsPeerOfEveryNewRowAndOfTheRowsTakenAway) {
     grdTabelle.clearRows();
     EXPECT_TRUE(grdTabelle.rows().empty());
     EXPECT_THAT(trace, ::testing::ElementsAre("rows", "rows", "rows"));
+}
+
+TEST_F(TableControl, WritesARowAnewInItsPlaceAndTellsItsPeerOnlyOfAChange) {
+    form.realize(grdTabelle);
+    grdTabelle.addRow({"a", "1"});
+    grdTabelle.addRow({"b", "2"});
+    trace.clear();
+    grdTabelle.setRow(0, {"c", "3", "zu viel"});
+    grdTabelle.setRow(0, {"c", "3"});
+    grdTabelle.setRow(2, {"d", "4"});
+    EXPECT_EQ(grdTabelle.rows(), (std::vector<Row>{{"c", "3"}, {"b", "2"}}));
+    EXPECT_THAT(trace, ::testing::ElementsAre("rows"));
 }
 
 TEST_F(TableControl, TakesTheKeyboardAsAStopOfTheTabKey) {

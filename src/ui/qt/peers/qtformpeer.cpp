@@ -281,11 +281,10 @@ void QtFormPeer::keepOnScreen() {
         return;
     const QRect area = screen->availableGeometry();
     const QRect frame = window_->frameGeometry();
-    int x = frame.x(), y = frame.y();
-    if (frame.right() > area.right())
-        x = std::max(area.left(), area.right() + 1 - frame.width());
-    if (frame.bottom() > area.bottom())
-        y = std::max(area.top(), area.bottom() + 1 - frame.height());
+    // Off any edge, also the left or the top where the learner pushed it; one larger than
+    // the screen keeps its left and top edges, with the title bar, on the screen.
+    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height()));
     if (x != frame.x() || y != frame.y())
         window_->move(x, y);
 }

@@ -55,7 +55,7 @@ Qt::Alignment alignmentOf(Alignment alignment) {
 QtTablePeer::QtTablePeer(Table& table, QtContainerPeer& container, const TwipsScale& scale)
     : QtControlPeer(table, scale, makeWidget(container)), table_(table) {
     auto& widget = static_cast<TableWidget&>(*this->widget());
-    widget.setFont(toQFont(table.font()));
+    widget.setFont(shownFont(table.font()));
     fitRows(widget);
     relayFocus(widget);
     showColumns();
@@ -74,7 +74,7 @@ void QtTablePeer::updateContent(Property property) {
         showRows();
         break;
     case Property::Font:
-        widget.setFont(toQFont(table_.font()));
+        widget.setFont(shownFont(table_.font()));
         fitRows(widget);
         break;
     default:
@@ -98,24 +98,42 @@ void QtTablePeer::showColumns() {
 void QtTablePeer::showRows() {
     auto& widget = static_cast<QTableWidget&>(*this->widget());
     const auto& rows = table_.rows();
-    const auto& columns = table_.columns();
     const int shown = widget.rowCount();
     if (static_cast<std::size_t>(shown) > rows.size()) {
         widget.setRowCount(0);
         showRows();
         return;
     }
-    if (static_cast<std::size_t>(shown) == rows.size())
+    if (static_cast<std::size_t>(shown) == rows.size()) {
+        // A row written anew in its place.
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            showRow(r, false);
         return;
+    }
     widget.setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = static_cast<std::size_t>(shown); r < rows.size(); ++r)
-        for (std::size_t c = 0; c < columns.size() && c < rows[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(toQString(rows[r][c]));
-            item->setTextAlignment(alignmentOf(columns[c].alignment));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            widget.setItem(static_cast<int>(r), static_cast<int>(c), item);
-        }
+        showRow(r, true);
     widget.scrollToBottom();
+}
+
+void QtTablePeer::showRow(std::size_t r, bool isNew) {
+    auto& widget = static_cast<QTableWidget&>(*this->widget());
+    const auto& row = table_.rows()[r];
+    const auto& columns = table_.columns();
+    for (std::size_t c = 0; c < columns.size() && c < row.size(); ++c) {
+        const QString text = toQString(row[c]);
+        QTableWidgetItem* item =
+            isNew ? nullptr : widget.item(static_cast<int>(r), static_cast<int>(c));
+        if (item) {
+            if (item->text() != text)
+                item->setText(text);
+            continue;
+        }
+        item = new QTableWidgetItem(text);
+        item->setTextAlignment(alignmentOf(columns[c].alignment));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        widget.setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
 }
 
 } // namespace ui

@@ -2,6 +2,8 @@
 
 #include "ui/qt/peers/qtcontrolpeer.h"
 
+#include <cstddef>
+
 namespace ui {
 
 class Table;
@@ -17,8 +19,11 @@ public:
 private:
     void updateContent(Property property) override;
     void showColumns();
-    // Rows are only ever added at the end or all taken away: only the new ones are written.
+    // Rows are added at the end, taken away or written anew in their place: only the new and
+    // the changed ones are written.
     void showRows();
+    // Row `r`'s cells; an item that stands already only takes its new text.
+    void showRow(std::size_t r, bool isNew);
 
     Table& table_;
 };
