@@ -3,6 +3,7 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
+#include "ui/qt/lifecycle/qtaddressspace.h"
 #include "ui/qt/lifecycle/qtdeadline.h"
 #include "ui/qt/lifecycle/qtdisplaycheck.h"
 #include "ui/qt/lifecycle/qtexitnotice.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
     ui::nameTheProgram(programTexts::kProgramName);
     ui::keepQtsMessagesOffStandardError();
     ui::endForWantOfMemoryRatherThanAbort();
+    ui::spareTheAddressSpace();
     ui::prepareTheDeadlines();
     // SIGTERM, SIGINT and SIGHUP end the program as "&Ende" does, from here to the exit.
     ui::QtSignalWatch signalWatch;
