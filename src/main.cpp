@@ -4,6 +4,7 @@
 #include "ui/events.h"
 #include "ui/platform.h"
 #include "ui/qt/lifecycle/qtaddressspace.h"
+#include "ui/qt/lifecycle/qtclipboardhandover.h"
 #include "ui/qt/lifecycle/qtdeadline.h"
 #include "ui/qt/lifecycle/qtdisplaycheck.h"
 #include "ui/qt/lifecycle/qtexitnotice.h"
@@ -117,7 +118,8 @@ int main(int argc, char* argv[]) {
     // asks for the row.
     frmZahlenreigen sortierfenster;
     ui::deliverLearnerEvent([&sortierfenster] { sortierfenster.show(); });
-    if (platform.ended())
-        return 0;
-    return app.exec();
+    const int status = platform.ended() ? 0 : app.exec();
+    // Within a second, also where the desktop's clipboard manager never answers.
+    ui::handTheClipboardOver();
+    return status;
 }
