@@ -85,10 +85,10 @@ TEST_P(ProgramStartedUnderAMemoryLimit, SaysSoInItsLineAndEndsWithStatusOne) {
 // Limits at which the program runs out in different places of its start on Debian 12: Qt's
 // platform plugin cannot be loaded, a thread of Qt's cannot start, an allocation fails.
 INSTANTIATE_TEST_SUITE_P(Limits, ProgramStartedUnderAMemoryLimit,
-                         ::testing::Values(MemoryLimit{"Of84MiB", 84 * 1024},
-                                           MemoryLimit{"Of90MiB", 90 * 1024},
-                                           MemoryLimit{"Of96MiB", 96 * 1024},
-                                           MemoryLimit{"Of100MiB", 100 * 1024}),
+                         ::testing::Values(MemoryLimit{"Of80MiB", 80 * 1024},
+                                           MemoryLimit{"Of84MiB", 84 * 1024},
+                                           MemoryLimit{"Of86MiB", 86 * 1024},
+                                           MemoryLimit{"Of87MiB", 87 * 1024}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

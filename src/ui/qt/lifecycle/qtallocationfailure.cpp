@@ -49,6 +49,12 @@ void* malloc(std::size_t size) {
 }
 
 void* calloc(std::size_t count, std::size_t size) {
+    std::size_t bytes = 0;
+    // An overflowing size is the caller's to handle, as the C library's own does.
+    if (__builtin_mul_overflow(count, size, &bytes)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
     return given(__libc_calloc(count, size));
 }
 
@@ -58,6 +64,15 @@ void* realloc(void* block, std::size_t size) {
     if (block && size == 0)
         return moved;
     return given(moved);
+}
+
+void* reallocarray(void* block, std::size_t count, std::size_t size) {
+    std::size_t bytes = 0;
+    if (__builtin_mul_overflow(count, size, &bytes)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return realloc(block, bytes);
 }
 
 void free(void* block) {
