@@ -3,6 +3,8 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/platform.h"
+#include "ui/qt/lifecycle/qtaddressspace.h"
+#include "ui/qt/lifecycle/qtclipboardhandover.h"
 #include "ui/qt/lifecycle/qtdeadline.h"
 #include "ui/qt/lifecycle/qtdisplaycheck.h"
 #include "ui/qt/lifecycle/qtexitnotice.h"
@@ -78,6 +80,7 @@ int main(int argc, char* argv[]) {
     ui::nameTheProgram(programTexts::kProgramName);
     ui::keepQtsMessagesOffStandardError();
     ui::endForWantOfMemoryRatherThanAbort();
+    ui::spareTheAddressSpace();
     ui::prepareTheDeadlines();
     // SIGTERM, SIGINT and SIGHUP end the program as "&Ende" does, from here to the exit.
     ui::QtSignalWatch signalWatch;
@@ -115,7 +118,8 @@ int main(int argc, char* argv[]) {
     // asks for the row.
     frmZahlenreigen sortierfenster;
     ui::deliverLearnerEvent([&sortierfenster] { sortierfenster.show(); });
-    if (platform.ended())
-        return 0;
-    return app.exec();
+    const int status = platform.ended() ? 0 : app.exec();
+    // Within a second, also where the desktop's clipboard manager never answers.
+    ui::handTheClipboardOver();
+    return status;
 }

@@ -415,6 +415,17 @@ void Screen::press(const std::string& key, bool withAlt) {
     XSync(display, False);
 }
 
+void Screen::pressWithControl(const std::string& key) {
+    Display* display = asDisplay(display_);
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key.c_str()));
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XSync(display, False);
+}
+
 void Screen::close(unsigned long window) {
     Display* display = asDisplay(display_);
     XEvent message{};

@@ -88,6 +88,8 @@ public:
     void type(const std::string& text);
     // Presses a key, with Alt held if asked ("Return", "s", "BackSpace").
     void press(const std::string& key, bool withAlt = false);
+    // Presses a key with Ctrl held ("a", "c").
+    void pressWithControl(const std::string& key);
     // Asks the window to close, as its close box does.
     void close(unsigned long window);
     // Destroys the window outright, as xdotool windowclose does, without asking its program.

@@ -12,12 +12,17 @@ namespace {
 constexpr std::array kEndingSignals{SIGTERM, SIGINT, SIGHUP};
 
 // The watch leaves the signals ignored on its way out, as the ending program wants; the test
-// gives the process back the dispositions it had.
+// gives the process back the dispositions it had. It starts from the defaults, as a program
+// started from a desktop does: a signal ignored from the start (nohup ignores SIGHUP) stays
+// ignored by design.
 class SignalWatch : public zrtest::QtTest {
 protected:
     void SetUp() override {
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-            sigaction(kEndingSignals[i], nullptr, &before[i]);
+            sigaction(kEndingSignals[i], &standard, &before[i]);
     }
     void TearDown() override {
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i)

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -30,16 +34,48 @@ bool answersOnPort(int port) {
     return answers;
 }
 
-// The number of an X display that no server holds on this machine, locally or over TCP.
-int unusedDisplayNumber() {
-    for (int number = 57; number < 200; ++number) {
-        const std::string n = std::to_string(number);
-        if (access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) != 0 &&
-            access(("/tmp/.X" + n + "-lock").c_str(), F_OK) != 0 && !answersOnPort(6000 + number))
-            return number;
+// Holds an X display number as an X server does, by its lock file /tmp/.X{N}-lock with the
+// holder's process id: neither an X server nor a test beside this one takes that number while
+// it is held, also under `ctest -j`.
+class DisplayNumber {
+public:
+    DisplayNumber() = default;
+    DisplayNumber(const DisplayNumber&) = delete;
+    DisplayNumber& operator=(const DisplayNumber&) = delete;
+    ~DisplayNumber() {
+        if (number_ >= 0)
+            unlink(lockFile(number_).c_str());
     }
-    return -1;
-}
+
+    // Takes the first number that no server holds on this machine, locally or over TCP, and no
+    // lock file names; -1 if there is none.
+    int take() {
+        for (int number = 57; number < 200 && number_ < 0; ++number) {
+            const std::string n = std::to_string(number);
+            if (access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) == 0 || answersOnPort(6000 + number))
+                continue;
+            const int lock =
+                open(lockFile(number).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+            if (lock < 0)
+                continue;
+            char holder[16];
+            const int length = std::snprintf(holder, sizeof holder, "%10d\n", getpid());
+            const bool written = write(lock, holder, static_cast<std::size_t>(length)) == length;
+            close(lock);
+            if (!written) {
+                unlink(lockFile(number).c_str());
+                continue;
+            }
+            number_ = number;
+        }
+        return number_;
+    }
+
+private:
+    static std::string lockFile(int number) { return "/tmp/.X" + std::to_string(number) + "-lock"; }
+
+    int number_ = -1;
+};
 
 std::string replaced(std::string text, const std::string& token, const std::string& value) {
     for (std::size_t at; (at = text.find(token)) != std::string::npos;)
@@ -74,6 +110,8 @@ enum class Listening {
     onTheXDisplay,
     // On {dir}/wayland-zr.
     onTheWaylandSocket,
+    // On {dir}/wayland-zr, closing every connection as soon as it takes it.
+    closingOnTheWaylandSocket,
 };
 
 struct StartEnvironment {
@@ -95,7 +133,7 @@ void PrintTo(const StartEnvironment& start, std::ostream* out) {
 class ProgramStartedIn : public ::testing::TestWithParam<StartEnvironment> {
 protected:
     void SetUp() override {
-        display = unusedDisplayNumber();
+        display = reserved.take();
         if (display < 0)
             GTEST_SKIP() << "every display number is held";
         char folderName[] = "/tmp/zr-displays-XXXXXX";
@@ -103,6 +141,9 @@ protected:
         folder = folderName;
     }
     void TearDown() override {
+        stopClosing = true;
+        if (closer.joinable())
+            closer.join();
         if (listener >= 0)
             close(listener);
         if (!folder.empty()) {
@@ -114,20 +155,35 @@ protected:
     void listen(Listening where) {
         if (where == Listening::onTheXDisplay)
             listener = listenerAt("/tmp/.X11-unix/X" + std::to_string(display), true);
-        else if (where == Listening::onTheWaylandSocket)
+        else if (where == Listening::onTheWaylandSocket ||
+                 where == Listening::closingOnTheWaylandSocket)
             listener = listenerAt(folder + "/wayland-zr", false);
         else
             return;
         ASSERT_GE(listener, 0) << "no socket to listen on";
+        if (where == Listening::closingOnTheWaylandSocket)
+            closer = std::thread([this] { closeEveryConnection(); });
+    }
+
+    void closeEveryConnection() {
+        while (!stopClosing) {
+            pollfd wait{listener, POLLIN, 0};
+            if (poll(&wait, 1, 50) > 0)
+                if (const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); taken >= 0)
+                    close(taken);
+        }
     }
 
     std::string filledIn(const std::string& text) const {
         return replaced(replaced(text, "{N}", std::to_string(display)), "{dir}", folder);
     }
 
+    DisplayNumber reserved;
     int display = -1;
     std::string folder;
     int listener = -1;
+    std::thread closer;
+    std::atomic<bool> stopClosing{false};
 };
 
 TEST_P(ProgramStartedIn, SaysWhatItTriedInItsOwnLineAndEndsWithStatusOne) {
@@ -176,6 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {"WAYLAND_DISPLAY=wayland-zr", "DISPLAY=garbage"},
                          "the Wayland display \"wayland-zr\" (XDG_RUNTIME_DIR is not set) nor the "
                          "X display \"garbage\""},
+        // A socket that takes the connection and closes it at once: no answer either.
+        StartEnvironment{"WaylandToASocketThatClosesAtOnce",
+                         {"XDG_RUNTIME_DIR={dir}", "WAYLAND_DISPLAY=wayland-zr"},
+                         "cannot open the Wayland display \"{dir}/wayland-zr\" (its compositor "
+                         "does not answer) nor an X display (DISPLAY is not set);",
+                         Listening::closingOnTheWaylandSocket},
         // A compositor that takes the connection and answers nothing: the check reached it.
         StartEnvironment{"WaylandToACompositorThatDoesNotAnswer",
                          {"XDG_RUNTIME_DIR={dir}", "WAYLAND_DISPLAY=wayland-zr"},

@@ -244,6 +244,19 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedWithTheCountPromptOpen,
                                                "SIGTERM"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// SIGALRM is the signal of the program's own deadlines; one sent from outside is none of them.
+TEST_F(ProgramEndedFromOutside, AnAlarmFromOutsideAtTheCountPromptLeavesItOpen) {
+    program.signal(SIGALRM);
+    ASSERT_FALSE(program.waitForExit(1s)) << "an alarm from outside ended the program";
+    EXPECT_TRUE(screen.isShowing("Festlegung"));
+
+    program.signal(SIGTERM);
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(errorOutput, "zahlenreigen: SIGTERM received, so the program ends.\n");
+}
+
 TEST_F(ProgramEndedFromOutside, ACountPromptDestroyedFromOutsideEndsIt) {
     screen.destroy(prompt);
     expectTheEndWithStatusZeroAndOneLine();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -84,11 +85,119 @@ TEST_P(ProgramStartedUnderAMemoryLimit, SaysSoInItsLineAndEndsWithStatusOne) {
 // Limits at which the program runs out in different places of its start on Debian 12: Qt's
 // platform plugin cannot be loaded, a thread of Qt's cannot start, an allocation fails.
 INSTANTIATE_TEST_SUITE_P(Limits, ProgramStartedUnderAMemoryLimit,
-                         ::testing::Values(MemoryLimit{"Of84MiB", 84 * 1024},
-                                           MemoryLimit{"Of90MiB", 90 * 1024},
-                                           MemoryLimit{"Of96MiB", 96 * 1024},
-                                           MemoryLimit{"Of100MiB", 100 * 1024}),
+                         ::testing::Values(MemoryLimit{"Of80MiB", 80 * 1024},
+                                           MemoryLimit{"Of84MiB", 84 * 1024},
+                                           MemoryLimit{"Of86MiB", 86 * 1024},
+                                           MemoryLimit{"Of87MiB", 87 * 1024}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// How the program's start went under one limit.
+struct StartUnderALimit {
+    // The dynamic loader could not map the libraries: the program never began.
+    bool belowTheLoader = false;
+    // It came as far as the count prompt.
+    bool started = false;
+    // Empty when the end kept the promise, else what went wrong.
+    std::string fault;
+};
+
+bool isTheLoadersOwnEnd(int status, const std::string& errors) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 127 &&
+           (errors.find("error while loading shared libraries") != std::string::npos ||
+            errors.find("Fatal glibc error") != std::string::npos);
+}
+
+// Starts the program under the limit; once its count prompt shows, SIGTERM ends it.
+StartUnderALimit startUnder(desktop::Screen& screen, rlim_t kibibytes) {
+    StartUnderALimit start;
+    observed::Program program;
+    if (!program.start(desktop::environmentOn(screen), kibibytes * 1024)) {
+        start.fault = "could not be started";
+        return start;
+    }
+    std::optional<int> status;
+    for (auto end = std::chrono::steady_clock::now() + 10s;
+         !status && std::chrono::steady_clock::now() < end;) {
+        status = program.waitForTheEnd(100ms);
+        if (!status && screen.isShowing("Festlegung")) {
+            start.started = true;
+            program.signal(SIGTERM);
+            status = program.waitForTheEnd(10s);
+        }
+    }
+    const std::string errors = program.errors();
+    if (!status) {
+        start.fault = "hangs";
+    } else if (WIFSIGNALED(*status)) {
+        start.fault = "killed by signal " + std::to_string(WTERMSIG(*status));
+    } else if (!start.started && isTheLoadersOwnEnd(*status, errors)) {
+        start.belowTheLoader = true;
+    } else {
+        const auto lines = desktop::ownLines(errors);
+        const int code = WEXITSTATUS(*status);
+        // Ended by SIGTERM as it stood, or out of memory on the way there or out.
+        const bool soundLine =
+            lines.size() == 1 && errors == lines[0] + "\n" &&
+            ((code == 1 && lines[0].find("out of memory") != std::string::npos) ||
+             (code == 1 && !start.started) ||
+             (code == 0 && start.started && lines[0].find("SIGTERM") != std::string::npos));
+        if (!soundLine)
+            start.fault = "status " + std::to_string(code);
+    }
+    if (!start.fault.empty())
+        start.fault += "; it wrote: " + errors;
+    return start;
+}
+
+} // namespace
+
+// Every limit from the least the dynamic loader needs up to forty mebibytes past the first
+// that lets the program start, wherever that band lies on this machine: the program starts,
+// or it ends with its one line and status 1. The band where its start runs out of memory is
+// narrow and moves with the libraries and the environment, so the sweep finds it first.
+TEST(ProgramStartedUnderEveryLimit, StartsOrSaysWhyInItsLineFromTheLoaderToPastTheFirstStart) {
+    desktop::Screen screen;
+    openTheScreenForALimit(screen);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    constexpr rlim_t kFirstLimit = 40 * 1024, kLastLimit = 400 * 1024;
+    constexpr rlim_t kPastTheFirstStart = 40 * 1024;
+    std::string faults;
+    int ended = 0, started = 0;
+    rlim_t firstStart = 0;
+    rlim_t limit = kFirstLimit;
+    // Below the loader's need in mebibytes, through the band in quarters, then in halves.
+    bool belowTheLoader = true;
+    while (limit <= kLastLimit && (!firstStart || limit <= firstStart + kPastTheFirstStart)) {
+        const StartUnderALimit start = startUnder(screen, limit);
+        if (!start.fault.empty())
+            faults += "\n  " + std::to_string(limit) + " KiB: " + start.fault;
+        if (start.belowTheLoader) {
+            limit += 1024;
+            continue;
+        }
+        if (belowTheLoader) {
+            // Back to the mebibyte the loader last failed at, to miss none of the band.
+            belowTheLoader = false;
+            if (limit > kFirstLimit) {
+                limit -= 1024 - 256;
+                continue;
+            }
+        }
+        (start.started ? started : ended) += 1;
+        if (start.started && !firstStart)
+            firstStart = limit;
+        limit += firstStart ? 512 : 256;
+    }
+    ASSERT_NE(firstStart, 0u) << "the program started under no limit up to " << kLastLimit << " KiB"
+                              << faults;
+    EXPECT_GT(ended, 0) << "no limit made the start run out of memory";
+    EXPECT_TRUE(faults.empty()) << faults;
+    std::cout << "first start at " << firstStart << " KiB; " << ended << " limits ended with "
+              << "the line, " << started << " started\n";
+}
 
 namespace {
 

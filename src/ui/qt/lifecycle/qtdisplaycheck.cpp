@@ -2,6 +2,7 @@
 
 #include "ui/qt/lifecycle/qtdeadline.h"
 #include "ui/qt/lifecycle/qtlastline.h"
+#include "ui/qt/lifecycle/qtoutofmemory.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -179,6 +180,8 @@ void endWhereQtWouldAbort(QtMsgType type, const QMessageLogContext& context,
             standardHandler(type, context, message);
         return;
     }
+    if (addressSpaceRunsShort())
+        endForWantOfMemory();
     sayThatNoDisplayOpens("Qt starts none of its platforms (" + platformsTried() + ")",
                           guardedStart);
     std::_Exit(1);

@@ -3,10 +3,12 @@
 #include "ui/qt/lifecycle/qtendfromoutside.h"
 #include "ui/qt/lifecycle/qtlastline.h"
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace ui {
@@ -50,8 +52,30 @@ void endForWantOfMemoryRatherThanAbort() {
     standardTerminate = std::set_terminate(endOnAnUncaughtException);
 }
 
+void endForWantOfMemory() {
+    if (!outOfMemoryLine[0]) {
+        // Before main has named the program: by the name it was started as. No thread but
+        // the first runs yet.
+        std::strncpy(outOfMemoryLine, program_invocation_short_name, 40);
+        std::strncat(outOfMemoryLine, ": out of memory, so the program ends.\n",
+                     sizeof outOfMemoryLine - std::strlen(outOfMemoryLine) - 1);
+    }
+    endWith(outOfMemoryLine);
+}
+
 void endForWantOfMemoryForAThread() {
     endWith(threadLine);
+}
+
+bool addressSpaceRunsShort() {
+    // About what Qt's platform plugin maps with the libraries it brings.
+    constexpr std::size_t kRoom = 16 * 1024 * 1024;
+    void* room =
+        mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        return errno == ENOMEM;
+    munmap(room, kRoom);
+    return false;
 }
 
 } // namespace ui

@@ -7,7 +7,13 @@ namespace ui {
 // allocation that fails where nothing catches it ends so.
 void endForWantOfMemoryRatherThanAbort();
 
-// Ends so at once, for a thread that could not start (Qt would wait for it for good).
+// Ends so at once: for an allocation that failed, safe on any thread before and after the
+// start of main; for a thread that could not start (Qt would wait for it for good).
+[[noreturn]] void endForWantOfMemory();
 [[noreturn]] void endForWantOfMemoryForAThread();
+
+// Whether the address space has too little room left to load a library: what Qt took for a
+// platform it cannot start may have been a plugin that found no room to be loaded in.
+bool addressSpaceRunsShort();
 
 } // namespace ui
