@@ -216,6 +216,14 @@ TEST_F(QtTexts, TheHelpViewersTextsAnswerAtOnce) {
     EXPECT_EQ(words->textBeforeOffset(length - 3, QAccessible::WordBoundary, &start, &end),
               "vergleicht ");
     EXPECT_EQ(end, length - 4);
+    // At a paragraph's start, the word before is the last of the heading above it.
+    const int paragraph = static_cast<int>(words->text(0, length).indexOf("Bubblesort"));
+    ASSERT_GT(paragraph, 0);
+    EXPECT_EQ(words->textBeforeOffset(paragraph, QAccessible::WordBoundary, &start, &end),
+              "Erstes\n");
+    // The last character stands somewhere; after it, none does.
+    EXPECT_FALSE(words->characterRect(length - 1).isEmpty());
+    EXPECT_TRUE(words->characterRect(length).isEmpty());
 }
 
 // The pieces themselves, for texts the windows show.
@@ -261,6 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
         Piece{kMeldung, QAccessible::SentenceBoundary, 0, "Dieser Verweis f\u00FChrt hinaus. ", "",
               "Er wird nicht ge\u00F6ffnet."},
         Piece{kMeldung, QAccessible::NoBoundary, 5, kMeldung, "", ""},
+        // At the end of a text that ends a sentence, the last sentence.
+        Piece{kMeldung, QAccessible::SentenceBoundary, 52, "Er wird nicht ge\u00F6ffnet.",
+              "Er wird nicht ge\u00F6ffnet.", ""},
+        // A character written in two halves is one.
+        Piece{"x\U0001D538y", QAccessible::CharBoundary, 1, "\U0001D538", "x", "y"},
         // A number's point ends no sentence.
         Piece{"Warte 1.5 Sekunden. Dann weiter.", QAccessible::SentenceBoundary, 8,
               "Warte 1.5 Sekunden. ", "", "Dann weiter."}),
