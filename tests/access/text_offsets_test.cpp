@@ -77,6 +77,12 @@ void askEverything(const std::vector<QAccessibleInterface*>& texts) {
                     ASSERT_LE(start, end) << question;
                     ASSERT_LE(end, length) << question;
                     EXPECT_EQ(piece, all.mid(start, end - start)) << question;
+                    // A reader moving back or on never hears the piece it stands in again.
+                    if (std::string(which) == "before") {
+                        EXPECT_LE(end, offset) << question;
+                    } else if (std::string(which) == "after") {
+                        EXPECT_GT(start, offset) << question;
+                    }
                 }
             }
             watchdog.ask("the place of character " + std::to_string(offset) + " of " +
@@ -201,6 +207,23 @@ TEST_F(QtTexts, TheHelpViewersTextsAnswerAtOnce) {
     EXPECT_EQ(text->role(), QAccessible::EditableText);
     EXPECT_TRUE(text->state().readOnly);
     EXPECT_TRUE(text->state().multiLine);
+    // Inside the last word there is no word after it, and the one before is the one before.
+    QAccessibleTextInterface* words = text->textInterface();
+    const int length = words->characterCount();
+    ASSERT_EQ(words->text(length - 4, length), "das.");
+    int start = -1, end = -1;
+    EXPECT_EQ(words->textAfterOffset(length - 3, QAccessible::WordBoundary, &start, &end), "");
+    EXPECT_EQ(words->textBeforeOffset(length - 3, QAccessible::WordBoundary, &start, &end),
+              "vergleicht ");
+    EXPECT_EQ(end, length - 4);
+    // At a paragraph's start, the word before is the last of the heading above it.
+    const int paragraph = static_cast<int>(words->text(0, length).indexOf("Bubblesort"));
+    ASSERT_GT(paragraph, 0);
+    EXPECT_EQ(words->textBeforeOffset(paragraph, QAccessible::WordBoundary, &start, &end),
+              "Erstes\n");
+    // The last character stands somewhere; after it, none does.
+    EXPECT_FALSE(words->characterRect(length - 1).isEmpty());
+    EXPECT_TRUE(words->characterRect(length).isEmpty());
 }
 
 // The pieces themselves, for texts the windows show.
@@ -245,7 +268,15 @@ INSTANTIATE_TEST_SUITE_P(
               "Tausch nicht notwendig", ""},
         Piece{kMeldung, QAccessible::SentenceBoundary, 0, "Dieser Verweis f\u00FChrt hinaus. ", "",
               "Er wird nicht ge\u00F6ffnet."},
-        Piece{kMeldung, QAccessible::NoBoundary, 5, kMeldung, "", ""}),
+        Piece{kMeldung, QAccessible::NoBoundary, 5, kMeldung, "", ""},
+        // At the end of a text that ends a sentence, the last sentence.
+        Piece{kMeldung, QAccessible::SentenceBoundary, 52, "Er wird nicht ge\u00F6ffnet.",
+              "Er wird nicht ge\u00F6ffnet.", ""},
+        // A character written in two halves is one.
+        Piece{"x\U0001D538y", QAccessible::CharBoundary, 1, "\U0001D538", "x", "y"},
+        // A number's point ends no sentence.
+        Piece{"Warte 1.5 Sekunden. Dann weiter.", QAccessible::SentenceBoundary, 8,
+              "Warte 1.5 Sekunden. ", "", "Dann weiter."}),
     [](const ::testing::TestParamInfo<Piece>& info) { return std::to_string(info.index); });
 
 } // namespace
