@@ -117,14 +117,17 @@ TEST_F(ProtocolWindow, SavesItselfAsCsvByteForByte) {
     EXPECT_TRUE(platform.questions().empty());
 }
 
-// A quote alone, with no ";" beside it, would still end a field early in a spreadsheet.
-TEST_F(ProtocolWindow, QuotesAFieldWhoseOnlyMarkIsAQuote) {
+// A quote alone, with no ";" beside it, would still end a field early in a spreadsheet; a
+// blank at a field's end, as a value typed with one, would be dropped by it.
+TEST_F(ProtocolWindow, QuotesAFieldWhoseOnlyMarkIsAQuoteOrABlankAtItsEnd) {
     record.Eintragen({"Durchlauf \"a\"", "3 4", 1, 0});
+    record.Eintragen({"Durchlauf 2", "3 4 ", 2, 1});
     speichere("/home/lehrer/Stunde.csv", 0);
     EXPECT_EQ(platform.files().at("/home/lehrer/Stunde.csv"),
               "\xEF\xBB\xBF"
               "Vorgang;Werte;Vergleiche;Vertauschungen\r\n"
-              "\"Durchlauf \"\"a\"\"\";3 4;1;0\r\n");
+              "\"Durchlauf \"\"a\"\"\";3 4;1;0\r\n"
+              "Durchlauf 2;\"3 4 \";2;1\r\n");
 }
 
 TEST_F(ProtocolWindow, SavesItselfAsPlainTextByteForByte) {

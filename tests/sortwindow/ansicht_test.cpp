@@ -263,6 +263,30 @@ TEST_F(Ansicht, TheRowDecidesWhetherTheNextSizeFits) {
     EXPECT_TRUE(form->menAnsichtGroesser.enabled());
 }
 
+// The window moved to a smaller screen after "&Größer" was enabled: the next size, which no
+// longer fits, is neither shown nor chosen, so that the larger screen again brings back the
+// size the learner chose, not one never seen.
+TEST_F(Ansicht, GroesserBeyondASmallerScreenChoosesNothing) {
+    platform.setScreenSize(1920, 1080);
+    start("6");
+    for (int i = 0; i < 4; ++i)
+        click(form->menAnsichtGroesser);
+    ASSERT_EQ(platform.viewPercent(), 200);
+    ASSERT_TRUE(form->menAnsichtGroesser.enabled());
+    const std::size_t written = platform.settingWrites().size();
+
+    platform.setScreenSize(1024, 768);
+    click(form->menAnsichtGroesser);
+    EXPECT_EQ(platform.viewPercent(), 200) << "at 250 % it would be 1256 pixels wide";
+    EXPECT_FALSE(form->menAnsichtGroesser.enabled());
+    EXPECT_EQ(platform.settings().at(kKeptCases), "200");
+    EXPECT_EQ(platform.settingWrites().size(), written);
+
+    platform.setScreenSize(1920, 1080);
+    pressNeueDaten("6");
+    EXPECT_EQ(platform.viewPercent(), 200);
+}
+
 TEST_F(Ansicht, EachChangeIsKeptForTheNextStart) {
     platform.setScreenSize(3840, 2160);
     start("6");

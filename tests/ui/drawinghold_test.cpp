@@ -1,5 +1,6 @@
 // A window that holds its drawing: its peers learn nothing until the hold ends, then every
 // changed property once, in the order it was first changed.
+#include "ui/commandbutton.h"
 #include "ui/controlarray.h"
 #include "ui/drawinghold.h"
 #include "ui/events.h"
@@ -28,6 +29,8 @@ std::string nameOf(ui::Property property) {
         return "BackColor";
     case ui::Property::Visible:
         return "Visible";
+    case ui::Property::Focus:
+        return "Focus";
     default:
         return std::to_string(static_cast<int>(property));
     }
@@ -49,6 +52,7 @@ protected:
     ui::Form form{"frmTest"};
     ui::Label lblA{form, "lblA"};
     ui::Label lblB{form, "lblB"};
+    ui::CommandButton cmdA{form, "cmdA"};
     ui::ControlArray<ui::Label> lblEl{form, "lblEl"};
     ui::Form other{"frmOther"};
     ui::Label lblC{other, "lblC"};
@@ -74,14 +78,17 @@ TEST_F(HeldDrawing, NothingIsDrawnUntilTheHoldEndsThenEachChangeOnceInTheOrderMa
     EXPECT_THAT(drawn, ElementsAre("lblA.Caption")) << "drawn at once again";
 }
 
-TEST_F(HeldDrawing, TheWindowsShowingAndOtherWindowsAreNotHeld) {
+TEST_F(HeldDrawing, TheWindowsFocusShowingAndOtherWindowsAreNotHeld) {
     std::optional<ui::DrawingHold> hold(form);
     form.setCaption("Titel");
+    // A screen reader follows the focus at once, whatever the window draws.
+    cmdA.setFocus();
     form.hide();
     lblC.setCaption("anderes Fenster");
-    EXPECT_THAT(drawn, ElementsAre("frmTest.Visible", "lblC.Caption"));
+    EXPECT_THAT(drawn, ElementsAre("frmTest.Focus", "frmTest.Visible", "lblC.Caption"));
     hold.reset();
-    EXPECT_THAT(drawn, ElementsAre("frmTest.Visible", "lblC.Caption", "frmTest.Caption"));
+    EXPECT_THAT(drawn,
+                ElementsAre("frmTest.Focus", "frmTest.Visible", "lblC.Caption", "frmTest.Caption"));
 }
 
 TEST_F(HeldDrawing, AControlThatGoesAwayMeanwhileIsNotDrawn) {

@@ -83,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
             "Left", {0, 0, 1280, 800}, {500, 100, 700, 650}, 400, 300, {92, 100, 400, 300}},
         PlacementCase{
             "Above", {0, 0, 1280, 800}, {100, 450, 1100, 340}, 400, 300, {100, 142, 400, 300}},
+        // At the screen's left edge, below: right of it 4 pixels short.
+        PlacementCase{"BelowFromTheLeftEdge",
+                      {0, 0, 1280, 800},
+                      {0, 10, 792, 272},
+                      484,
+                      366,
+                      {0, 290, 484, 366}},
+        // Above, 4 pixels short of its gap: pushed onto the screen in line with the window, not
+        // into a corner that covers it as little.
+        PlacementCase{"AboveShortOfTheGap",
+                      {0, 0, 1024, 768},
+                      {10, 370, 792, 272},
+                      866,
+                      366,
+                      {10, 0, 866, 366}},
         PlacementCase{"LargerThanTheScreen",
                       {0, 0, 800, 600},
                       {0, 0, 300, 200},
@@ -161,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                       283,
                       136,
                       {1, 0, 860, 292}},
+        // 344 x 360 on the right holds as much as 860 x 144 below: right, the side tried first.
+        ShrinkingCase{"RightAsMuchAsBelow1024",
+                      {0, 0, 1024, 768},
+                      {1, 151, 671, 465},
+                      860,
+                      360,
+                      283,
+                      136,
+                      {680, 151, 344, 360}},
         // Where the full size has room it is not shrunk.
         ShrinkingCase{"FullSizeBelow1024At100",
                       {0, 0, 1024, 768},
