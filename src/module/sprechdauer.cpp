@@ -19,9 +19,9 @@ constexpr std::int32_t kAnsatz = 800;
 constexpr std::int32_t kJeSilbe = 225;
 constexpr std::int32_t kJePause = 570;
 
-// Up to fifteen digits a number is read as its words, by groups of three digits; a longer one
-// digit by digit.
-constexpr std::size_t kLaengsteZahl = 15;
+// Up to fourteen digits a number is read as its words, by groups of three digits; a longer one
+// digit by digit, as espeak-ng reads it.
+constexpr std::size_t kLaengsteZahl = 14;
 
 // The umlauts as their vowel pairs: each pair is one syllable as the umlaut is.
 constexpr std::array<std::string_view, 20> kEiner{

@@ -13,12 +13,83 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusServer>
+#include <QDBusVariant>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMenu>
 #include <functional>
 #include <vector>
 
 namespace {
+
+// A reader's end of the accessibility bus, without a desktop: a private peer that takes the
+// place of the connection Qt's bridge would hold, and hears each break-off of speech.
+class BreakOffs : public QObject {
+    Q_OBJECT
+public:
+    BreakOffs() : server_(QStringLiteral("unix:tmpdir=") + QDir::tempPath()) {
+        QObject::connect(
+            &server_, &QDBusServer::newConnection, this, [this](const QDBusConnection& reader) {
+                reader_ = reader;
+                listening_ = reader_.connect(
+                    QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                    QStringLiteral("ActiveDescendantChanged"), this, SLOT(hear(QDBusMessage)));
+            });
+        QDBusConnection::connectToPeer(server_.address(), QStringLiteral("a11y"));
+        waitFor([this] { return listening_; });
+    }
+    ~BreakOffs() override { QDBusConnection::disconnectFromPeer(QStringLiteral("a11y")); }
+    BreakOffs(const BreakOffs&) = delete;
+    BreakOffs& operator=(const BreakOffs&) = delete;
+
+    bool listening() const { return listening_; }
+    // Waits until `count` break-offs have come, or two seconds have passed.
+    void waitForCount(int count) {
+        waitFor([this, count] { return static_cast<int>(heard.size()) >= count; });
+    }
+
+    // Where each came from, and the descendant it named.
+    struct BreakOff {
+        QString from;
+        QString descendant;
+    };
+    std::vector<BreakOff> heard;
+
+private slots:
+    void hear(const QDBusMessage& message) {
+        QString descendant;
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() >= 4) {
+            const QDBusArgument reference =
+                arguments[3].value<QDBusVariant>().variant().value<QDBusArgument>();
+            QString service;
+            QDBusObjectPath path;
+            reference.beginStructure();
+            reference >> service >> path;
+            reference.endStructure();
+            descendant = path.path();
+        }
+        heard.push_back({message.path(), descendant});
+    }
+
+private:
+    template <typename Done> static void waitFor(Done done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    QDBusServer server_;
+    QDBusConnection reader_{QString()};
+    bool listening_ = false;
+};
 
 class Announcements : public zrtest::QtTest {
 protected:
@@ -136,6 +207,50 @@ TEST_F(Announcements, EachLineFirstBreaksOffWhatTheReaderStillSays) {
         EXPECT_NE(bar->child(i)->object(), hush->object());
 }
 
+// Heard on the bus: before each line the status bar names the object outside its children as
+// its active descendant. The end said on the learner's return follows what the reader says of
+// the window it comes back to, so it breaks off nothing.
+TEST_F(Announcements, ABreakOffReachesTheBusBeforeEachLineButNotBeforeTheEndOnReturn) {
+    BreakOffs reader;
+    ASSERT_TRUE(reader.listening());
+    form.lblInfo.announce("Vergleiche 5 mit 3");
+    form.lblInfo.announce("5 hinter 3, Tausch");
+    form.lblInfo.announce("Durchlauf 1 fertig, sortiert ab Zelle 6");
+    reader.waitForCount(3);
+    ASSERT_EQ(reader.heard.size(), 3U);
+
+    QAccessibleInterface* bar = window()->child(window()->childCount() - 1);
+    ASSERT_NE(bar, nullptr);
+    QAccessibleInterface* hush = nullptr;
+    for (QObject* child : bar->object()->children()) {
+        QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(child);
+        if (candidate && bar->indexOfChild(candidate) < 0)
+            hush = candidate;
+    }
+    ASSERT_NE(hush, nullptr);
+    // Where Qt's bridge puts an object on the bus.
+    const auto onTheBus = [](QAccessibleInterface* object) {
+        return QStringLiteral("/org/a11y/atspi/accessible/") +
+               QString::number(QAccessible::uniqueId(object));
+    };
+    for (const BreakOffs::BreakOff& breakOff : reader.heard) {
+        EXPECT_EQ(breakOff.from, onTheBus(bar));
+        EXPECT_EQ(breakOff.descendant, onTheBus(hush));
+    }
+
+    QWidget other;
+    other.show();
+    activate(&other);
+    form.lblInfo.setCaption("Sortieren beendet");
+    form.lblInfo.announceUntilHeard("Sortieren beendet");
+    comeBack();
+    ASSERT_EQ(said().back(), "Sortieren beendet");
+    // A line said after it: its break-off comes after any the return would have sent.
+    form.lblInfo.announce("Weiter");
+    reader.waitForCount(4);
+    EXPECT_EQ(reader.heard.size(), 4U);
+}
+
 TEST_F(Announcements, ThePauseButtonSaysItsNewCaption) {
     ui::deliverLearnerEvent([this] { form.cmdPause.learnerClick(); });
     ui::deliverLearnerEvent([this] { form.cmdPause.learnerClick(); });
@@ -209,6 +324,18 @@ INSTANTIATE_TEST_SUITE_P(
         Meanwhile{"Nothing", [](frmZahlenreigen&) {}, {"Sortieren beendet"}},
         Meanwhile{"TheSameCaptionAgain",
                   [](frmZahlenreigen& f) { f.lblInfo.setCaption("Sortieren beendet"); },
+                  {"Sortieren beendet"}},
+        // A menu of the other window closes: the learner is not back yet.
+        Meanwhile{"AMenuClosedElsewhere",
+                  [](frmZahlenreigen&) {
+                      QMenu menu;
+                      menu.addAction("Eintrag");
+                      menu.popup(QPoint(0, 0));
+                      QApplication::processEvents();
+                      menu.hide();
+                      QApplication::processEvents();
+                      QApplication::processEvents();
+                  },
                   {"Sortieren beendet"}},
         Meanwhile{"ANewExplanation",
                   [](frmZahlenreigen& f) { f.lblInfo.setCaption("Vergleiche 5 mit 3"); },
@@ -287,3 +414,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Spoken>& info) { return std::to_string(info.index); });
 
 } // namespace
+
+#include "announcer_test.moc"

@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         Gesprochen{"\u00C4pfel vor \u00D6l, kein Tausch", 2089},
         Gesprochen{"-5 vor 7, kein Tausch", 2337}, Gesprochen{"Vergleiche 3,5 mit 12", 2521},
         Gesprochen{"1234567 hinter 89, Tausch", 6430},
-        Gesprochen{"12345678901234 vor 5, kein Tausch", 9667}),
+        Gesprochen{"12345678901234 vor 5, kein Tausch", 9667},
+        // Fifteen digits espeak-ng reads one by one; ten to nineteen each as one word.
+        Gesprochen{"100000000000000 hinter 5, Tausch", 4952},
+        Gesprochen{"10210 hinter 10110, Tausch", 5006},
+        Gesprochen{"10 vor 10010, kein Tausch", 3004}),
     [](const ::testing::TestParamInfo<Gesprochen>& info) { return std::to_string(info.index); });
 
 TEST(Sprechdauer, IsNoneForALineOfNoWord) {
