@@ -63,6 +63,12 @@ TEST_F(QtOutput, AFileIsWrittenWholeByteForByte) {
     // Written again, it is the new text alone.
     EXPECT_EQ(platform.writeFile(path, "kurz"), ui::WriteResult::Written);
     EXPECT_EQ(read(path), "kurz");
+    // Larger than one write takes: each piece follows the one before.
+    std::string large;
+    for (int line = 0; large.size() < 3 * 1024 * 1024; ++line)
+        large += "Durchlauf " + std::to_string(line) + ";1 2 3\n";
+    EXPECT_EQ(platform.writeFile(path, large), ui::WriteResult::Written);
+    EXPECT_TRUE(read(path) == QByteArray::fromStdString(large));
 }
 
 TEST_F(QtOutput, AFileThatCannotBeWrittenSaysWhyAndLeavesWhatWasThere) {

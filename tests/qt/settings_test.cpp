@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -134,6 +135,26 @@ void PrintTo(const FileKind& kind, std::ostream* out) {
     *out << kind.name;
 }
 
+// Whether anything opened what lies at a place, the end of a link included, since the watch
+// began. Watching opens nothing.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& where) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(watch_, where.toLocal8Bit().constData(), IN_OPEN);
+    }
+    ~OpenWatch() { close(watch_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool opened() const {
+        alignas(inotify_event) char events[4096];
+        return read(watch_, events, sizeof events) > 0;
+    }
+
+private:
+    int watch_;
+};
+
 class TheSettingsFileAs : public SettingsFolder, public ::testing::WithParamInterface<FileKind> {};
 
 std::string regularFile(const QString& file, const QByteArray& text) {
@@ -154,6 +175,12 @@ TEST_P(TheSettingsFileAs, IsReadAndReplacedOnlyWhereItIsARegularFile) {
         GTEST_SKIP() << why;
     ASSERT_EQ(kindAt(file()), GetParam().kind);
     const QByteArray before = contentOf(file());
+    // A pipe or a device is never even opened: opening a pipe wakes a writer waiting at it, and
+    // opening a device may do what the device does.
+    const std::string kind = GetParam().kind;
+    const bool neverOpened =
+        kind.find("fifo") != std::string::npos || kind.find("device") != std::string::npos;
+    const OpenWatch watch(file());
 
     ui::QtSettings settings(kPlace);
     EXPECT_EQ(settings.read(kSize), GetParam().size);
@@ -161,6 +188,9 @@ TEST_P(TheSettingsFileAs, IsReadAndReplacedOnlyWhereItIsARegularFile) {
     EXPECT_EQ(settings.read(kSize), "150") << "for the run, at least";
 
     EXPECT_EQ(kindAt(file()), GetParam().kindAfter);
+    if (neverOpened) {
+        EXPECT_FALSE(watch.opened());
+    }
     const ui::QtSettings next(kPlace);
     if (GetParam().replaced) {
         EXPECT_EQ(next.read(kSize), "150");
@@ -312,6 +342,7 @@ const Setting kAwkward[] = {
     {"Tiefer/Geschachtelt/Schluessel", "drei Ebenen"},
     {"Ansicht/Schlüssel mit Leerzeichen", " Rand vorn und hinten "},
     {"Zeichen/Trenner", "a;b,c=d"},
+    {"Zeichen/Komma", "1,5"},
     {"Zeichen/Umlaute", "Zuhören äöüß € 😀"},
     {"Zeichen/Steuer", "Zeile\nzwei\tTab\x01"
                        "7\x7f"},

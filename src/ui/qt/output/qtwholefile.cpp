@@ -64,19 +64,14 @@ struct Place {
 Place placeFor(const std::string& path) {
     Place place;
     struct stat link {};
-    if (path.empty() || path.back() == '/') {
+    if (path.empty()) {
         place.refused = WriteResult::NotAllowed;
         return place;
     }
     if (lstat(path.c_str(), &link) != 0) {
-        if (errno != ENOENT) {
+        // A new file; a folder that is missing or no folder the companion finds.
+        if (errno != ENOENT)
             place.refused = reasonOf(errno);
-            return place;
-        }
-        struct stat folder {};
-        if (stat(folderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
-            place.refused =
-                errno == ENAMETOOLONG ? WriteResult::NameTooLong : WriteResult::NoSuchFolder;
         place.path = path;
         return place;
     }

@@ -35,24 +35,6 @@ bool readAtMostTheLargest(int file, QByteArray& text) {
     return total <= kLargestSettingsFile;
 }
 
-// Where the text goes: the place itself where it holds nothing or a regular file, the regular
-// file its link leads to; empty where it holds anything else.
-std::string regularTargetOf(const std::string& path) {
-    struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0)
-        return errno == ENOENT ? path : std::string();
-    if (S_ISREG(entry.st_mode))
-        return path;
-    if (!S_ISLNK(entry.st_mode))
-        return {};
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                               &std::free);
-    struct stat target {};
-    if (!resolved || ::stat(resolved.get(), &target) != 0 || !S_ISREG(target.st_mode))
-        return {};
-    return resolved.get();
-}
-
 } // namespace
 
 SettingsFileContent readSettingsFile(const std::string& path) {
@@ -66,7 +48,7 @@ SettingsFileContent readSettingsFile(const std::string& path) {
         return {nothing ? Kind::Absent : Kind::LeftAlone, {}};
     }
     // Opening a FIFO waits for a writer, and opening a device may do what the device does.
-    if (!S_ISREG(seen.st_mode) || seen.st_size > kLargestSettingsFile)
+    if (!S_ISREG(seen.st_mode))
         return {Kind::LeftAlone, {}};
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0)
@@ -86,10 +68,9 @@ SettingsFileContent readSettingsFile(const std::string& path) {
 bool replaceSettingsFile(const std::string& path, const QByteArray& text) {
     if (!QDir().mkpath(QFileInfo(toQString(path)).absolutePath()))
         return false;
-    const std::string target = regularTargetOf(path);
-    if (target.empty())
-        return false;
-    return writeWholeFile(target, text.toStdString()) == WriteResult::Written;
+    // Only an ordinary file, or the one a link leads to, is replaced: the writer refuses
+    // anything else.
+    return writeWholeFile(path, text.toStdString()) == WriteResult::Written;
 }
 
 } // namespace ui
