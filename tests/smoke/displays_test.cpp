@@ -169,8 +169,18 @@ protected:
         while (!stopClosing) {
             pollfd wait{listener, POLLIN, 0};
             if (poll(&wait, 1, 50) > 0)
-                if (const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); taken >= 0)
+                if (const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+                    taken >= 0) {
+                    // The request read first: a socket closed over unread bytes hands its peer
+                    // an error rather than the end of the stream.
+                    pollfd request{taken, POLLIN, 0};
+                    char bytes[64];
+                    if (poll(&request, 1, 2000) > 0) {
+                        const ssize_t got = recv(taken, bytes, sizeof bytes, 0);
+                        static_cast<void>(got);
+                    }
                     close(taken);
+                }
         }
     }
 
