@@ -40,13 +40,9 @@ bool readAtMostTheLargest(int file, QByteArray& text) {
 SettingsFileContent readSettingsFile(const std::string& path) {
     using Kind = SettingsFileContent::Kind;
     struct stat seen {};
-    if (::stat(path.c_str(), &seen) != 0) {
-        // Nothing there, or a link that leads nowhere, which is left as it is.
-        struct stat entry {};
-        const bool nothing =
-            errno == ENOENT && ::lstat(path.c_str(), &entry) != 0 && errno == ENOENT;
-        return {nothing ? Kind::Absent : Kind::LeftAlone, {}};
-    }
+    // Nothing there; a link that leads nowhere is no file either, and the writer leaves it.
+    if (::stat(path.c_str(), &seen) != 0)
+        return {errno == ENOENT ? Kind::Absent : Kind::LeftAlone, {}};
     // Opening a FIFO waits for a writer, and opening a device may do what the device does.
     if (!S_ISREG(seen.st_mode))
         return {Kind::LeftAlone, {}};
