@@ -53,8 +53,11 @@ class ProgramEndedFromOutside : public ::testing::Test {
 protected:
     void SetUp() override { start({}); }
 
-    // Starts the program with these variables added to its environment.
-    void start(const std::vector<std::string>& extra) {
+    // Starts the program with these variables added to its environment; or another one that
+    // shows a first window of its own.
+    void start(const std::vector<std::string>& extra,
+               const std::string& executable = programUnderTest(),
+               const char* firstWindow = "Festlegung") {
         if (std::string why = screen.open(); !why.empty()) {
             if (why.find("not installed") != std::string::npos)
                 GTEST_SKIP() << why;
@@ -71,11 +74,11 @@ protected:
             environment.push_back(variable);
         }
         std::vector<std::string> command = launcher;
-        command.push_back(programUnderTest());
+        command.push_back(executable);
         ASSERT_TRUE(program.start(command, environment, pipeEnds[1]));
         close(pipeEnds[1]);
-        prompt = screen.waitForWindow("Festlegung");
-        ASSERT_NE(prompt, 0u) << "the count prompt did not come up";
+        prompt = screen.waitForWindow(firstWindow);
+        ASSERT_NE(prompt, 0u) << "\"" << firstWindow << "\" did not come up";
     }
 
     void TearDown() override {
@@ -290,9 +293,11 @@ class ProgramLosingItsXServer : public ProgramEndedFromOutside {
 protected:
     // Qt ends the program with exit() deep inside its event loop, where nothing is freed by
     // design: a leak check there would only report the libraries' caches.
-    void SetUp() override {
+    void SetUp() override { start({withoutALeakCheck()}); }
+
+    static std::string withoutALeakCheck() {
         const char* options = std::getenv("ASAN_OPTIONS");
-        start({"ASAN_OPTIONS=" + std::string(options ? options : "") + ":detect_leaks=0"});
+        return "ASAN_OPTIONS=" + std::string(options ? options : "") + ":detect_leaks=0";
     }
 };
 
@@ -307,4 +312,26 @@ TEST_F(ProgramLosingItsXServer, EndsAtOnceWithALine) {
     const auto lines = desktop::ownLines(errorOutput);
     ASSERT_EQ(lines.size(), 1u) << errorOutput;
     EXPECT_NE(lines[0].find("display is lost"), std::string::npos) << lines[0];
+}
+
+// Where a library of Qt's calls Xlib before Qt's event loop looks at the connection (libXcursor
+// as the sorting window opens and takes its cursor, the server gone a few milliseconds after
+// the count was answered), Xlib finds it broken first: Qt says so and Xlib's own handler adds
+// its lines ("XIO: fatal IO error ...") and ends the process. A program of the test's own, with
+// the real one's handling of Qt's messages, meets that moment every time; the real one meets it
+// only by chance.
+class ProgramWhoseXlibFindsTheXServerGone : public ProgramLosingItsXServer {
+protected:
+    void SetUp() override { start({withoutALeakCheck()}, ZR_XLIB_CHILD, "Xlib child"); }
+};
+
+TEST_F(ProgramWhoseXlibFindsTheXServerGone, EndsWithTheProgramsLineAlone) {
+    if (!screen.shutDown())
+        GTEST_SKIP() << "the display is not a private one that the test may end";
+    program.signal(SIGUSR1); // now Xlib
+    const auto status = waitForTheEnd();
+    ASSERT_TRUE(status) << "the program lives on";
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(errorOutput,
+              "zahlenreigen: the connection to the display is lost, so the program ends.\n");
 }

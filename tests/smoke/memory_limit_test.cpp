@@ -5,6 +5,7 @@
 #include "desktop/desktop.h"
 #include "smoke/observedprogram.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -166,7 +167,7 @@ TEST(ProgramStartedUnderEveryLimit, StartsOrSaysWhyInItsLineFromTheLoaderToPastT
     constexpr rlim_t kPastTheFirstStart = 40 * 1024;
     std::string faults;
     int ended = 0, started = 0;
-    rlim_t firstStart = 0;
+    rlim_t firstStart = 0, lastBelowTheLoader = 0;
     rlim_t limit = kFirstLimit;
     // Below the loader's need in mebibytes, through the band in quarters, then in halves.
     bool belowTheLoader = true;
@@ -175,6 +176,7 @@ TEST(ProgramStartedUnderEveryLimit, StartsOrSaysWhyInItsLineFromTheLoaderToPastT
         if (!start.fault.empty())
             faults += "\n  " + std::to_string(limit) + " KiB: " + start.fault;
         if (start.belowTheLoader) {
+            lastBelowTheLoader = std::max(lastBelowTheLoader, limit);
             limit += 1024;
             continue;
         }
@@ -195,8 +197,17 @@ TEST(ProgramStartedUnderEveryLimit, StartsOrSaysWhyInItsLineFromTheLoaderToPastT
                               << faults;
     EXPECT_GT(ended, 0) << "no limit made the start run out of memory";
     EXPECT_TRUE(faults.empty()) << faults;
-    std::cout << "first start at " << firstStart << " KiB; " << ended << " limits ended with "
-              << "the line, " << started << " started\n";
+    // Qt's threads on small stacks and one arena: the start needs little past what the
+    // libraries take, about 11 MiB on Debian 12; on the C library's stacks of 8 MiB, 24.
+    constexpr rlim_t kStartPastTheLoader = 18 * 1024;
+    if (lastBelowTheLoader > 0) {
+        EXPECT_LE(firstStart - lastBelowTheLoader, kStartPastTheLoader)
+            << "the first start at " << firstStart << " KiB, the loader's last failure at "
+            << lastBelowTheLoader << " KiB";
+    }
+    std::cout << "first start at " << firstStart << " KiB, the loader's last failure at "
+              << lastBelowTheLoader << " KiB; " << ended << " limits ended with the line, "
+              << started << " started\n";
 }
 
 namespace {
