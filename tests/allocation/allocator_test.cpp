@@ -87,8 +87,10 @@ const Request kRefusedOrFreed[] = {
      }},
     {"AlignedAllocOfANonPowerOfTwo",
      [] {
-         // A null or a block: the C libraries answer either way.
-         std::free(aligned_alloc(48, 96));
+         // A null or a block: the C libraries answer either way. Not a constant, so that no
+         // compiler refuses it before the allocator sees it.
+         volatile std::size_t alignment = 48;
+         std::free(aligned_alloc(alignment, 96));
          return true;
      }},
 };
