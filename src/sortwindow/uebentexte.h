@@ -22,10 +22,10 @@ std::string BegruendungDurchlauf(bool getauscht);
 // The answers so far: "9 von 11 richtig".
 std::string Antwortstand(std::int64_t richtig, std::int64_t gegeben);
 
-// The verdict on a move by hand of the pairs put in by hand: the pair at the marker (links, rechts)
-// and the pair the move concerns (fehlerLinks, fehlerRechts); `getauscht`: the pass that ran
-// has exchanged a pair.
-std::string UrteilText(const bubblesort::Urteil& urteil, bool getauscht, const std::string& links,
+// The verdict on a move by hand, with the values of the pair at the marker (links, rechts) and
+// of the pair the wrong move concerns (fehlerLinks, fehlerRechts), "" where the verdict names
+// no such pair.
+std::string UrteilText(const bubblesort::Urteil& urteil, const std::string& links,
                        const std::string& rechts, const std::string& fehlerLinks,
                        const std::string& fehlerRechts);
 // The counts of a sort by hand as it goes: "4 Vergleiche, 1 Fehler".

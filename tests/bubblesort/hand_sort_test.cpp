@@ -3,6 +3,7 @@
 // tests of the exercise texts.
 
 #include "bubblesort/handsortierung.h"
+#include "hand_moves.h"
 #include "model_support.h"
 
 #include <cstdint>
@@ -16,31 +17,8 @@ using namespace modeltest;
 using bubblesort::Handsortierung;
 using bubblesort::Urteil;
 using bubblesort::Zug;
-
-// The moves as a lesson writes them: T exchange, W on without exchange, N one more pass,
-// F the end; a blank only parts the passes for the reader.
-std::vector<Zug> moves(const std::string& written) {
-    std::vector<Zug> result;
-    for (const char c : written) {
-        switch (c) {
-        case 'T':
-            result.push_back(Zug::Tauschen);
-            break;
-        case 'W':
-            result.push_back(Zug::Weiter);
-            break;
-        case 'N':
-            result.push_back(Zug::NochEinDurchlauf);
-            break;
-        case 'F':
-            result.push_back(Zug::Fertig);
-            break;
-        default:
-            break;
-        }
-    }
-    return result;
-}
+using handmoves::moves;
+using handmoves::play;
 
 char written(Zug zug) {
     switch (zug) {
@@ -56,15 +34,6 @@ char written(Zug zug) {
         return '?';
     }
     return '?';
-}
-
-// Plays the moves; each must be right.
-void play(Handsortierung& sort, const std::string& written) {
-    int n = 0;
-    for (const Zug zug : moves(written)) {
-        ++n;
-        ASSERT_EQ(sort.ziehen(zug).art, Urteil::Art::Richtig) << "move " << n << " of " << written;
-    }
 }
 
 std::vector<std::int64_t> valuesNow(const Handsortierung& sort,
