@@ -117,9 +117,10 @@ Urteil Handsortierung::ziehen(Zug zug, std::int32_t paar) {
         }
     }
 
-    if (urteil.art == Art::Richtig)
+    if (urteil.art == Art::Richtig) {
         ausfuehren(zug);
-    else
+        urteil.sortiert = sortiert();
+    } else
         ++fehler_;
     return urteil;
 }
@@ -133,6 +134,7 @@ Urteil Handsortierung::zeigen() {
         return urteil;
     }
     ausfuehren(urteil.richtig);
+    urteil.sortiert = sortiert();
     ++hilfen_;
     return urteil;
 }

@@ -61,6 +61,8 @@ struct Urteil {
     std::int32_t paar = 0;
     // The pair out of order that a wrong move passed over, or the pair the learner moved.
     std::int32_t fehlstand = 0;
+    // The move was bubble sort's last: the row is sorted, the end reached.
+    bool sortiert = false;
 
     bool fehler() const {
         return art != Art::Richtig && art != Art::SchonSortiert && art != Art::KeinPaar;

@@ -40,13 +40,16 @@ inline std::vector<Zug> moves(const std::string& written) {
     return result;
 }
 
-// Plays the moves; each must be right.
-inline void play(Handsortierung& sort, const std::string& written) {
+// Plays the moves; each must be right. Returns the verdict on the last.
+inline Urteil play(Handsortierung& sort, const std::string& written) {
+    Urteil urteil;
     int n = 0;
     for (const Zug zug : moves(written)) {
         ++n;
-        ASSERT_EQ(sort.ziehen(zug).art, Urteil::Art::Richtig) << "move " << n << " of " << written;
+        urteil = sort.ziehen(zug);
+        EXPECT_EQ(urteil.art, Urteil::Art::Richtig) << "move " << n << " of " << written;
     }
+    return urteil;
 }
 
 } // namespace handmoves

@@ -77,7 +77,11 @@ TEST(HandSort, TheRightMovesSortThePreparedRowsWithTheCountsOfTheManual) {
         SCOPED_TRACE(std::string(c.name) + " " + modusName(c.modus));
         const std::vector<std::int64_t> start = preparedValues(c.name, 6);
         Handsortierung sort(keysOf(start), c.modus);
-        play(sort, c.moves);
+        const std::string moves = c.moves;
+        // Only the last move reaches the end.
+        EXPECT_FALSE(play(sort, moves.substr(0, moves.size() - 1)).sortiert);
+        EXPECT_FALSE(sort.sortiert());
+        EXPECT_TRUE(play(sort, moves.substr(moves.size() - 1)).sortiert);
         EXPECT_TRUE(sort.sortiert());
         EXPECT_EQ(sort.vergleiche(), c.comparisons);
         EXPECT_EQ(sort.vertauschungen(), c.exchanges);
@@ -192,6 +196,7 @@ TEST(HandSort, ShowMeTheNextStepPlaysBubbleSortsMovesAsHelpNotAsMistakes) {
         while (!sort.sortiert() && shown.size() < 100) {
             const Urteil urteil = sort.zeigen();
             EXPECT_EQ(urteil.art, Urteil::Art::Richtig);
+            EXPECT_EQ(urteil.sortiert, sort.sortiert());
             shown += written(urteil.richtig);
         }
         EXPECT_EQ(shown, c.moves);

@@ -178,8 +178,7 @@ TEST(PracticeTexts, ASortByHandWithTwoMistakesEndsWithItsCounts) {
     EXPECT_EQ(uebentexte::Fehlerstand(sort.vergleiche(), sort.fehler()), "4 Vergleiche, 1 Fehler");
     play(sort, "T N WWWW");
     EXPECT_EQ(sort.ziehen(Zug::NochEinDurchlauf).art, Art::DurchlaufZuViel);
-    play(sort, "F");
-    EXPECT_TRUE(sort.sortiert());
+    EXPECT_TRUE(play(sort, "F").sortiert);
     EXPECT_EQ(uebentexte::Sortiert(sort.fehler(), sort.vergleiche()),
               "Sortiert! 2 Fehler in 9 Vergleichen");
 }
