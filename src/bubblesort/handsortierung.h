@@ -2,6 +2,7 @@
 
 #include "bubblesort/bubblesort.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
