@@ -78,6 +78,7 @@ void frmZahlenreigen::SortBeginnt() {
     TastaturAufWarten();
     WiederholenSperren();
     menDatenBeispiele.setEnabled(false);
+    menDatenArbeitsblatt.setEnabled(false);
 
     protokollierteVergleiche_ = 0;
     protokollierteVertauschungen_ = 0;
@@ -95,6 +96,7 @@ void frmZahlenreigen::SortEndet() {
         {catalog::tr("Summe"), ZeileAlsText(), modell.vergleiche(), modell.vertauschungen()});
     menDatenWiederholen.setEnabled(true);
     menDatenBeispiele.setEnabled(true);
+    menDatenArbeitsblatt.setEnabled(true);
 }
 
 void frmZahlenreigen::menDatenProtokoll_Click() {
