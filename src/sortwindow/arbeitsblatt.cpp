@@ -92,7 +92,7 @@ ui::PrintedPart Tabelle(ui::PrintedPart::Kind art, std::vector<std::vector<std::
     teil.table.columns = Spalten();
     teil.table.rows = std::move(zeilen);
     // The row takes the room: by hand it is written wide.
-    teil.columnPercents = {16, 52, 14, 18};
+    teil.columnPercents = {15, 50, 14, 21};
     return teil;
 }
 

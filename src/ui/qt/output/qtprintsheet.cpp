@@ -5,13 +5,20 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
+#include <QTextFrameFormat>
+#include <QTextTable>
+#include <QTextTableCell>
+#include <QTextTableCellFormat>
+#include <QTextTableFormat>
 
 namespace ui {
 
@@ -20,8 +27,12 @@ namespace {
 constexpr double kTextPoints = 12;
 constexpr double kHeadingPoints = 16;
 constexpr double kLargePoints = 20;
-// The room above and below the text of a row to be filled in by hand, in points of the page.
+// A table's text, a little smaller, so that a row of six five-digit values fits on one line.
+constexpr double kTablePoints = 11;
+// Room around a cell's text, in points; a line to be filled in by hand gets about a centimetre.
+constexpr double kCellPadding = 3;
 constexpr double kHandwritingPadding = 9;
+constexpr double kLinePoints = 0.75;
 
 QTextCharFormat charactersOf(PrintedPart::Kind kind) {
     QTextCharFormat characters;
@@ -42,30 +53,32 @@ QTextCharFormat charactersOf(PrintedPart::Kind kind) {
     return characters;
 }
 
-// Built by the cursor, not from HTML, so that whatever a line or a cell holds stays its text.
-void fill(QTextDocument& document, const PrintedSheet& sheet) {
+// Lengths in a document are the screen's pixels, which printing scales to the printer's:
+// `pixelsPerPoint` turns the sheet's measures into them.
+void fill(QTextDocument& document, const PrintedSheet& sheet, double pixelsPerPoint) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(kTextPoints);
+    // The tables take the document's font; every line sets its own size.
+    font.setPointSizeF(kTablePoints);
     document.setDefaultFont(font);
     QTextCursor cursor(&document);
-    bool first = true;
+    // The cursor stands in an empty block: the document's first, or the one after a table.
+    bool inEmptyBlock = true;
     for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
         bool pageBegins = page > 0;
         for (const PrintedPart& part : sheet.pages[page].parts) {
-            // Every part but the first of the document begins a block of its own.
-            if (!first)
+            if (!inEmptyBlock)
                 cursor.insertBlock();
-            first = false;
+            inEmptyBlock = false;
             QTextBlockFormat block;
-            block.setBottomMargin(part.kind == PrintedPart::Kind::Heading ? 12 : 6);
+            block.setBottomMargin((part.kind == PrintedPart::Kind::Heading ? 12 : 6) *
+                                  pixelsPerPoint);
             if (pageBegins)
                 block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             pageBegins = false;
             cursor.setBlockFormat(block);
-            const bool table = part.kind == PrintedPart::Kind::Table ||
-                               part.kind == PrintedPart::Kind::TableToFillIn;
-            if (!table) {
+            const bool toFillIn = part.kind == PrintedPart::Kind::TableToFillIn;
+            if (part.kind != PrintedPart::Kind::Table && !toFillIn) {
                 cursor.insertText(toQString(part.text), charactersOf(part.kind));
                 continue;
             }
@@ -75,11 +88,26 @@ void fill(QTextDocument& document, const PrintedSheet& sheet) {
                 cursor.insertText(toQString(part.table.title), title);
                 cursor.insertBlock();
             }
-            insertPrintedTable(cursor, part.table,
-                               part.kind == PrintedPart::Kind::TableToFillIn ? kHandwritingPadding
-                                                                             : 2,
-                               part.columnPercents);
-            first = true;
+            if (QTextTable* grid = insertPrintedTable(cursor, part.table, part.columnPercents)) {
+                // Black lines a pen can follow.
+                QTextTableFormat format = grid->format();
+                format.setBorder(kLinePoints * pixelsPerPoint);
+                format.setBorderBrush(Qt::black);
+                format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                format.setCellPadding(kCellPadding * pixelsPerPoint);
+                grid->setFormat(format);
+                // Room to write in above and below, none taken from the columns' width.
+                if (toFillIn)
+                    for (int row = 1; row < grid->rows(); ++row)
+                        for (int column = 0; column < grid->columns(); ++column) {
+                            QTextTableCell cell = grid->cellAt(row, column);
+                            QTextTableCellFormat room = cell.format().toTableCellFormat();
+                            room.setTopPadding(kHandwritingPadding * pixelsPerPoint);
+                            room.setBottomPadding(kHandwritingPadding * pixelsPerPoint);
+                            cell.setFormat(room);
+                        }
+            }
+            inEmptyBlock = true;
         }
     }
 }
@@ -88,7 +116,8 @@ void fill(QTextDocument& document, const PrintedSheet& sheet) {
 
 PrintResult printSheetOn(QPrinter& printer, const PrintedSheet& sheet) {
     QTextDocument document;
-    fill(document, sheet);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    fill(document, sheet, (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0);
     return printDocumentOn(printer, document);
 }
 

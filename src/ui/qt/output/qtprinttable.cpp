@@ -33,14 +33,10 @@ Qt::Alignment alignmentOf(Alignment alignment) {
 }
 
 void putCell(QTextTable& grid, int row, int column, const std::string& text, Alignment alignment,
-             bool header, double padding) {
+             bool header) {
     QTextCursor cell = grid.cellAt(row, column).firstCursorPosition();
     QTextBlockFormat block = cell.blockFormat();
     block.setAlignment(alignmentOf(alignment));
-    if (!header) {
-        block.setTopMargin(padding);
-        block.setBottomMargin(padding);
-    }
     cell.setBlockFormat(block);
     QTextCharFormat characters;
     if (header)
@@ -87,10 +83,10 @@ QByteArray pdfFor(QTextDocument& document, const QPrinter& printer) {
 
 } // namespace
 
-void insertPrintedTable(QTextCursor& cursor, const PrintedTable& table, double rowPadding,
-                        const std::vector<int>& columnPercents) {
+QTextTable* insertPrintedTable(QTextCursor& cursor, const PrintedTable& table,
+                               const std::vector<int>& columnPercents) {
     if (table.columns.empty())
-        return;
+        return nullptr;
     QTextTableFormat format;
     format.setHeaderRowCount(1);
     format.setCellPadding(3);
@@ -108,17 +104,18 @@ void insertPrintedTable(QTextCursor& cursor, const PrintedTable& table, double r
     QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()) + 1, columns, format);
     for (int c = 0; c < columns; ++c) {
         const TableColumn& column = table.columns[static_cast<std::size_t>(c)];
-        putCell(*grid, 0, c, column.header, column.alignment, true, rowPadding);
+        putCell(*grid, 0, c, column.header, column.alignment, true);
     }
     for (std::size_t r = 0; r < table.rows.size(); ++r)
         for (int c = 0; c < columns; ++c) {
             const auto& row = table.rows[r];
             const auto at = static_cast<std::size_t>(c);
             putCell(*grid, static_cast<int>(r) + 1, c, at < row.size() ? row[at] : std::string(),
-                    table.columns[at].alignment, false, rowPadding);
+                    table.columns[at].alignment, false);
         }
     cursor = grid->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
+    return grid;
 }
 
 PrintResult printTableOn(QPrinter& printer, const PrintedTable& table) {

@@ -7,6 +7,7 @@
 class QPrinter;
 class QTextCursor;
 class QTextDocument;
+class QTextTable;
 
 namespace ui {
 
@@ -19,10 +20,10 @@ PrintResult askAndPrintTable(const PrintedTable& table);
 PrintResult printTableOn(QPrinter& printer, const PrintedTable& table);
 
 // The table's header row and rows at the cursor, a cell's text taken as plain text; the
-// cursor stands after the table. `rowPadding` is the room above and below each row's text;
-// `columnPercents`, where given, the share of the width of each column.
-void insertPrintedTable(QTextCursor& cursor, const PrintedTable& table, double rowPadding = 0,
-                        const std::vector<int>& columnPercents = {});
+// cursor stands after the table. `columnPercents`, where given, the share of the width of each
+// column.
+QTextTable* insertPrintedTable(QTextCursor& cursor, const PrintedTable& table,
+                               const std::vector<int>& columnPercents = {});
 
 // A document on the printer's pages, where a PDF file goes whole or not at all.
 PrintResult printDocumentOn(QPrinter& printer, QTextDocument& document);
