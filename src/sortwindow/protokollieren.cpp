@@ -77,8 +77,8 @@ void frmZahlenreigen::SortBeginnt() {
     geschriebeneZeilen_ = 0;
     TastaturAufWarten();
     WiederholenSperren();
-    menDatenBeispiele.setEnabled(false);
     menDatenArbeitsblatt.setEnabled(false);
+    menDatenBeispiele.setEnabled(false);
 
     protokollierteVergleiche_ = 0;
     protokollierteVertauschungen_ = 0;
