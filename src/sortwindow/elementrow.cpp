@@ -33,6 +33,7 @@ void frmZahlenreigen::NeueDatenVorbereiten() {
     cmdSort.setEnabled(false);
     lblInfo.setCaption("");
     menDatenSortieren.setEnabled(false);
+    menDatenArbeitsblatt.setEnabled(false);
     EinzelschrittFreigeben();
     WiederholenSperren();
     ZaehlerLoeschen();
@@ -102,6 +103,7 @@ void frmZahlenreigen::NeueDaten() {
 void frmZahlenreigen::cmdOk_Click() {
     cmdSort.setEnabled(true);
     menDatenSortieren.setEnabled(true);
+    menDatenArbeitsblatt.setEnabled(true);
     EinzelschrittFreigeben();
     fraEingabe.setVisible(false);
     if (optEingabe.value())

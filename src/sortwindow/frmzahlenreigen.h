@@ -15,6 +15,7 @@
 #include "ui/label.h"
 #include "ui/menuentry.h"
 #include "ui/optionbutton.h"
+#include "ui/output.h"
 #include "ui/textbox.h"
 
 #include <cstdint>
@@ -91,6 +92,7 @@ public:
     ui::MenuEntry menDatenSortmodusRekursiv{menDatenSortmodus, "menDatenSortmodusRekursiv"};
     ui::MenuEntry mendatenGrafischSortieren{menDaten, "mendatenGrafischSortieren"};
     ui::MenuEntry menDatenProtokoll{menDaten, "menDatenProtokoll"};
+    ui::MenuEntry menDatenArbeitsblatt{menDaten, "menDatenArbeitsblatt"};
     // The size of the windows, for a projector.
     ui::MenuEntry menAnsicht{*this, "menAnsicht"};
     ui::MenuEntry menAnsichtGroesser{menAnsicht, "menAnsichtGroesser"};
@@ -166,6 +168,10 @@ public:
     void menDatenProtokoll_Click();
     frmProtokoll Protokollfenster{*this};
 
+    // The row as a worksheet, its solution on a second page; locked while a sort runs and
+    // while new data are on their way.
+    void menDatenArbeitsblatt_Click();
+
     // Mode.
     void chkRekursiv_Click();
     void optNormal_Click();
@@ -215,6 +221,10 @@ private:
 
     // The menu "&Ansicht": its entries, their keys and reactions.
     void AnsichtEinrichten();
+    void ArbeitsblattEinrichten();
+    // The row the cells show, or the one the last sort began with while the cells show it
+    // sorted, in the mode chosen: the task, and the solution as the model of the sort plays it.
+    ui::PrintedSheet Arbeitsblatt() const;
     // At start: the size chosen when the program last ran.
     void GroesseWiederherstellen();
     // The learner chose `prozent`: it is kept for the next start, and shown.

@@ -31,6 +31,7 @@ frmZahlenreigen::frmZahlenreigen() : ui::Form("frmZahlenreigen") {
     layOutControls();
     buildMenus();
     AnsichtEinrichten();
+    ArbeitsblattEinrichten();
     setFocusOrder({&txtEl(1), &cmdGrafisch, &optlangsam, &optkurz, &cmdOk, &optEingabe, &optZufall,
                    &optOptimiert, &optNormal, &cmdEnde, &cmdNeu, &cmdSort, &cmdPause,
                    &chkRekursiv});

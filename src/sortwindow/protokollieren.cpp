@@ -77,6 +77,7 @@ void frmZahlenreigen::SortBeginnt() {
     geschriebeneZeilen_ = 0;
     TastaturAufWarten();
     WiederholenSperren();
+    menDatenArbeitsblatt.setEnabled(false);
     menDatenBeispiele.setEnabled(false);
 
     protokollierteVergleiche_ = 0;
@@ -95,6 +96,7 @@ void frmZahlenreigen::SortEndet() {
         {catalog::tr("Summe"), ZeileAlsText(), modell.vergleiche(), modell.vertauschungen()});
     menDatenWiederholen.setEnabled(true);
     menDatenBeispiele.setEnabled(true);
+    menDatenArbeitsblatt.setEnabled(true);
 }
 
 void frmZahlenreigen::menDatenProtokoll_Click() {

@@ -54,6 +54,7 @@ void frmZahlenreigen::Form_Load() {
     fraEingabe.setVisible(false);
     cmdSort.setEnabled(true);
     menDatenSortieren.setEnabled(true);
+    menDatenArbeitsblatt.setEnabled(true);
     EinzelschrittFreigeben();
     Pause = false;
     chkRekursiv.setValue(ui::CheckBox::Unchecked);

@@ -35,6 +35,42 @@ struct PrintedTable {
     bool operator==(const PrintedTable&) const = default;
 };
 
+// A sheet as it goes to the printer: pages, each begun on a new sheet of paper, and on each
+// its parts from top to bottom.
+struct PrintedPart {
+    enum class Kind {
+        // A line in bold, larger than the text.
+        Heading,
+        Line,
+        // A line in a large size, to be read at a glance: a row of values.
+        LargeLine,
+        // A table with its header row; its title, where it has one, stands above it.
+        Table,
+        // A table whose rows are left high enough to be filled in by hand.
+        TableToFillIn
+    };
+    Kind kind = Kind::Line;
+    // The text of a heading or a line.
+    std::string text;
+    PrintedTable table;
+    // The share of the page's width each column of the table takes, in per cent; where none
+    // is given, the columns take what their texts need.
+    std::vector<int> columnPercents;
+    bool operator==(const PrintedPart&) const = default;
+};
+
+struct PrintedPage {
+    std::vector<PrintedPart> parts;
+    bool operator==(const PrintedPage&) const = default;
+};
+
+struct PrintedSheet {
+    // The name the print job or the PDF file carries.
+    std::string title;
+    std::vector<PrintedPage> pages;
+    bool operator==(const PrintedSheet&) const = default;
+};
+
 enum class PrintResult { Printed, Cancelled, Failed };
 
 } // namespace ui

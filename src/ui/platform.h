@@ -105,6 +105,8 @@ public:
     virtual WriteResult writeFile(const std::string& path, const std::string& bytes) = 0;
     // The desktop's print dialog, then the table on the printer or into the file chosen there.
     virtual PrintResult printTable(const PrintedTable& table) = 0;
+    // The desktop's print dialog, then the sheet's pages on the printer or into the file.
+    virtual PrintResult printSheet(const PrintedSheet& sheet) = 0;
     // A modal message with OK.
     virtual void showMessage(const std::string& text, const std::string& title) = 0;
     // A modal question with Yes and No, No the default; true for Yes.

@@ -235,6 +235,18 @@ protected:
                 for (const std::string& cell : row)
                     keep("print.cell", cell);
         }
+        for (const ui::PrintedSheet& sheet : platform.sheetDialogs()) {
+            keep("sheet.title", sheet.title);
+            for (const ui::PrintedPage& page : sheet.pages)
+                for (const ui::PrintedPart& part : page.parts) {
+                    keep("sheet.text", part.text);
+                    for (const ui::TableColumn& column : part.table.columns)
+                        keep("sheet.header", column.header);
+                    for (const auto& row : part.table.rows)
+                        for (const std::string& cell : row)
+                            keep("sheet.cell", cell);
+                }
+        }
         // A file holds the protocol's cells, separated by ";", some in quotes.
         for (auto [path, bytes] : platform.files()) {
             std::replace_if(
@@ -304,6 +316,19 @@ protected:
         keepEveryWindow();
     }
 
+    // A worksheet in each mode, the last one failing; the cells show a sorted row in between.
+    void printWorksheets() {
+        for (Mode mode : {Mode::Normal, Mode::Rekursiv, Mode::Optimiert}) {
+            click(form->menDatenBeispieleAbsteigend);
+            click(form->cmdOk);
+            choose(mode);
+            platform.answerPrintDialog(mode == Mode::Optimiert ? ui::PrintResult::Failed
+                                                               : ui::PrintResult::Printed);
+            click(form->menDatenArbeitsblatt);
+        }
+        keepEveryWindow();
+    }
+
     // Far beyond the yields of any pass: while paused, the blocking yield runs on to it.
     static constexpr long kLater = 1'000'000;
     std::map<std::string, std::set<std::string>> seen;
@@ -319,11 +344,13 @@ TEST_F(PseudoLanguage, EveryTextTheWindowsShowOrSayComesThroughTheCatalog) {
     click(form->cmdSort);
     runTheGraphWindow();
     useTheProtocol();
+    printWorksheets();
     keepWhatThePlatformWasAsked();
 
     // The lesson went where the check is to look.
     EXPECT_EQ(platform.prompts().size(), 2u);
-    EXPECT_EQ(platform.messages().size(), 5u);
+    EXPECT_EQ(platform.messages().size(), 6u);
+    EXPECT_EQ(platform.sheetDialogs().size(), 3u);
     EXPECT_EQ(platform.questions().size(), 1u);
     EXPECT_EQ(platform.files().size(), 1u);
     EXPECT_GE(form->Protokollfenster.Zeilenzahl(), 20u);

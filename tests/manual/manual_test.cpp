@@ -211,8 +211,8 @@ void collectWindows(Program& program) {
 
 // The program on the scripted platform, run through what the manual describes: the start,
 // its example row sorted in each mode, the pause button pressed, the protocol opened, copied and
-// its save dialog asked for, the graph window opened and a prepared set sorted. Every caption and
-// text written on the way is kept, and every line of the protocol.
+// its save dialog asked for, the worksheet printed, the graph window opened and a prepared set
+// sorted. Every caption and text written on the way is kept, and every line of the protocol.
 void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>& prompts) {
     ui::ScriptedPlatform platform;
     platform.onWrite([&program](const ui::Component& component, ui::Property property) {
@@ -281,6 +281,19 @@ void playTheProgram(Program& program, std::vector<ui::ScriptedPlatform::Prompt>&
         for (const ui::FileType& type : dialog.types)
             program.shows(type.description);
     }
+    // The worksheet of the row, printed: its headings, lines and tables.
+    platform.answerPrintDialog(ui::PrintResult::Printed);
+    click(window->menDatenArbeitsblatt);
+    for (const ui::PrintedSheet& sheet : platform.sheetsPrinted())
+        for (const ui::PrintedPage& page : sheet.pages)
+            for (const ui::PrintedPart& part : page.parts) {
+                program.shows(part.text);
+                for (const ui::TableColumn& column : part.table.columns)
+                    program.shows(column.header);
+                for (const auto& row : part.table.rows)
+                    for (const std::string& cell : row)
+                        program.shows(cell);
+            }
     // The bars of a prepared set sorted, so that the protocol holds a run of the bars.
     click(window->cmdGrafisch);
     click(window->Grafikfenster->menBalkenErsteZweiVertauscht);

@@ -169,7 +169,10 @@ TEST_F(RowProtocol, KeepsItsLinesUnshownAndF9ShowsThemBesideTheSortingWindow) {
 
     EXPECT_EQ(form->menDatenProtokoll.caption(), "&Protokoll");
     EXPECT_EQ(form->menDatenProtokoll.shortcut(), "F9");
-    EXPECT_EQ(form->menDaten.entries().back(), &form->menDatenProtokoll);
+    // Last but one, before the worksheet.
+    ASSERT_GE(form->menDaten.entries().size(), 2u);
+    EXPECT_EQ(form->menDaten.entries().end()[-2], &form->menDatenProtokoll);
+    EXPECT_EQ(form->menDaten.entries().back(), &form->menDatenArbeitsblatt);
     click(form->menDatenProtokoll);
     EXPECT_TRUE(form->Protokollfenster.visible());
     EXPECT_EQ(form->Protokollfenster.caption(), "Protokoll");

@@ -265,6 +265,7 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
     // "optimiert" comes free also when the box is checked.
     EXPECT_EQ(enabledStates(), allBut({"cmdSort", "menDatenSortieren", "menDatenEinzelschritt"}));
     EXPECT_THAT(record.only({"cmd", "opt", "chk", "men"}), ElementsAreArray<std::string>({
+                                                               "menDatenArbeitsblatt.Enabled=0",
                                                                "menDatenBeispiele.Enabled=0",
                                                                "optNormal.Enabled=0",
                                                                "optOptimiert.Enabled=0",
@@ -284,6 +285,7 @@ TEST_P(DriverControls, LockWhileTheSortRunsAndReleaseAllButSortingAfterIt) {
                                                                "menDatenSchrittZurueck.Enabled=1",
                                                                "menDatenWiederholen.Enabled=1",
                                                                "menDatenBeispiele.Enabled=1",
+                                                               "menDatenArbeitsblatt.Enabled=1",
                                                            }));
 
     // The sorted row cannot be sorted again, by the button or by the menu.

@@ -238,6 +238,7 @@ TEST_F(StartUp, TheMenuBarHoldsEveryEntry) {
                                                  "    &Rekursiv",
                                                  "  &Grafisch sortieren",
                                                  "  &Protokoll",
+                                                 "  &Arbeitsblatt drucken\u2026",
                                                  "&Ansicht",
                                                  "  &Gr\u00F6\u00DFer",
                                                  "  &Kleiner",

@@ -86,13 +86,25 @@ bool ScriptedPlatform::askYesNo(const std::string& text, const std::string& titl
 
 PrintResult ScriptedPlatform::printTable(const PrintedTable& table) {
     printDialogs_.push_back(table);
-    PrintResult result = PrintResult::Cancelled;
-    if (!printAnswers_.empty()) {
-        result = printAnswers_.front();
-        printAnswers_.pop_front();
-    }
+    const PrintResult result = nextPrintAnswer();
     if (result == PrintResult::Printed)
         printed_.push_back(table);
+    return result;
+}
+
+PrintResult ScriptedPlatform::printSheet(const PrintedSheet& sheet) {
+    sheetDialogs_.push_back(sheet);
+    const PrintResult result = nextPrintAnswer();
+    if (result == PrintResult::Printed)
+        sheetsPrinted_.push_back(sheet);
+    return result;
+}
+
+PrintResult ScriptedPlatform::nextPrintAnswer() {
+    if (printAnswers_.empty())
+        return PrintResult::Cancelled;
+    const PrintResult result = printAnswers_.front();
+    printAnswers_.pop_front();
     return result;
 }
 

@@ -143,6 +143,10 @@ public:
     // The tables the print dialog was opened for, printed or not.
     const std::vector<PrintedTable>& printDialogs() const { return printDialogs_; }
     const std::vector<PrintedTable>& printed() const { return printed_; }
+    // The sheets the print dialog was opened for, printed or not, and those printed. The
+    // answers to the dialog are the tables' and the sheets' in one queue.
+    const std::vector<PrintedSheet>& sheetDialogs() const { return sheetDialogs_; }
+    const std::vector<PrintedSheet>& sheetsPrinted() const { return sheetsPrinted_; }
     const std::vector<Message>& messages() const { return messages_; }
     // Every question asked, answered or not.
     const std::vector<Message>& questions() const { return questions_; }
@@ -171,6 +175,7 @@ public:
     }
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
     PrintResult printTable(const PrintedTable& table) override;
+    PrintResult printSheet(const PrintedSheet& sheet) override;
     void showMessage(const std::string& text, const std::string& title) override {
         messages_.push_back({text, title});
     }
@@ -202,6 +207,8 @@ private:
     PixelSize contentSize(const WindowMeasure& window, int percent) const;
     // Runs what is due at the current yield; tells whether anything ran.
     bool runDueActions();
+    // The next answer to the print dialog; Cancelled where none is left.
+    PrintResult nextPrintAnswer();
 
     float twipsX_ = 15, twipsY_ = 15;
     int screenWidth_ = 1920, screenHeight_ = 1080;
@@ -233,6 +240,8 @@ private:
     std::deque<PrintResult> printAnswers_;
     std::vector<PrintedTable> printDialogs_;
     std::vector<PrintedTable> printed_;
+    std::vector<PrintedSheet> sheetDialogs_;
+    std::vector<PrintedSheet> sheetsPrinted_;
     std::vector<Message> messages_;
     std::function<void(const Component&, Property)> writeObserver_;
     Action yieldObserver_;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
+#include <QList>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -56,28 +57,7 @@ void fill(QTextDocument& document, const PrintedTable& table) {
     title.setFontWeight(QFont::Bold);
     cursor.insertText(toQString(table.title), title);
     cursor.insertBlock();
-    if (table.columns.empty())
-        return;
-    QTextTableFormat format;
-    format.setHeaderRowCount(1);
-    format.setCellPadding(3);
-    format.setCellSpacing(0);
-    format.setBorder(0.5);
-    format.setBorderCollapse(true);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    const int columns = static_cast<int>(table.columns.size());
-    QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()) + 1, columns, format);
-    for (int c = 0; c < columns; ++c) {
-        const TableColumn& column = table.columns[static_cast<std::size_t>(c)];
-        putCell(*grid, 0, c, column.header, column.alignment, true);
-    }
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
-        for (int c = 0; c < columns; ++c) {
-            const auto& row = table.rows[r];
-            const auto at = static_cast<std::size_t>(c);
-            putCell(*grid, static_cast<int>(r) + 1, c, at < row.size() ? row[at] : std::string(),
-                    table.columns[at].alignment, false);
-        }
+    insertPrintedTable(cursor, table);
 }
 
 // The PDF in memory, laid out as the printer would have laid it out.
@@ -103,9 +83,48 @@ QByteArray pdfFor(QTextDocument& document, const QPrinter& printer) {
 
 } // namespace
 
+QTextTable* insertPrintedTable(QTextCursor& cursor, const PrintedTable& table,
+                               const std::vector<int>& columnPercents) {
+    if (table.columns.empty())
+        return nullptr;
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setCellPadding(3);
+    format.setCellSpacing(0);
+    format.setBorder(0.5);
+    format.setBorderCollapse(true);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    const int columns = static_cast<int>(table.columns.size());
+    if (columnPercents.size() == table.columns.size()) {
+        QList<QTextLength> widths;
+        for (const int percent : columnPercents)
+            widths.append(QTextLength(QTextLength::PercentageLength, percent));
+        format.setColumnWidthConstraints(widths);
+    }
+    QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()) + 1, columns, format);
+    for (int c = 0; c < columns; ++c) {
+        const TableColumn& column = table.columns[static_cast<std::size_t>(c)];
+        putCell(*grid, 0, c, column.header, column.alignment, true);
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        for (int c = 0; c < columns; ++c) {
+            const auto& row = table.rows[r];
+            const auto at = static_cast<std::size_t>(c);
+            putCell(*grid, static_cast<int>(r) + 1, c, at < row.size() ? row[at] : std::string(),
+                    table.columns[at].alignment, false);
+        }
+    cursor = grid->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    return grid;
+}
+
 PrintResult printTableOn(QPrinter& printer, const PrintedTable& table) {
     QTextDocument document;
     fill(document, table);
+    return printDocumentOn(printer, document);
+}
+
+PrintResult printDocumentOn(QPrinter& printer, QTextDocument& document) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Written whole as a protocol file is, or not at all: an interrupted or failed print
         // leaves no broken PDF and whatever stood there.

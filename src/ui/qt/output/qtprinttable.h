@@ -2,7 +2,12 @@
 
 #include "ui/output.h"
 
+#include <vector>
+
 class QPrinter;
+class QTextCursor;
+class QTextDocument;
+class QTextTable;
 
 namespace ui {
 
@@ -13,5 +18,14 @@ PrintResult askAndPrintTable(const PrintedTable& table);
 // over as many pages as it needs. Into a PDF file it goes whole or not at all, as
 // writeWholeFile writes a file.
 PrintResult printTableOn(QPrinter& printer, const PrintedTable& table);
+
+// The table's header row and rows at the cursor, a cell's text taken as plain text; the
+// cursor stands after the table. `columnPercents`, where given, the share of the width of each
+// column.
+QTextTable* insertPrintedTable(QTextCursor& cursor, const PrintedTable& table,
+                               const std::vector<int>& columnPercents = {});
+
+// A document on the printer's pages, where a PDF file goes whole or not at all.
+PrintResult printDocumentOn(QPrinter& printer, QTextDocument& document);
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "ui/form.h"
 #include "ui/placement.h"
+#include "ui/qt/output/qtprintsheet.h"
 #include "ui/qt/output/qtprinttable.h"
 #include "ui/qt/peers/qtlookup.h"
 #include "ui/qt/platform/qtscreenfit.h"
@@ -117,6 +118,12 @@ WriteResult QtPlatform::writeFile(const std::string& path, const std::string& by
 
 PrintResult QtPlatform::printTable(const PrintedTable& table) {
     const PrintResult result = askAndPrintTable(table);
+    throwIfEndedMeanwhile();
+    return result;
+}
+
+PrintResult QtPlatform::printSheet(const PrintedSheet& sheet) {
+    const PrintResult result = askAndPrintSheet(sheet);
     throwIfEndedMeanwhile();
     return result;
 }

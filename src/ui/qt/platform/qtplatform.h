@@ -44,6 +44,7 @@ public:
     bool somethingStandsAt(const std::string& path) const override;
     WriteResult writeFile(const std::string& path, const std::string& bytes) override;
     PrintResult printTable(const PrintedTable& table) override;
+    PrintResult printSheet(const PrintedSheet& sheet) override;
     void showMessage(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
     Renderer* renderer() override { return &renderer_; }
