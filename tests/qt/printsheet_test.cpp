@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -47,14 +46,6 @@ ui::PrintedSheet sheet() {
     return {"Zahlenreigen \u2013 Arbeitsblatt", {task, solution}};
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class QtPrintSheet : public zrtest::QtTest {
 protected:
     std::string in(const QString& name) const { return (folder.path() + "/" + name).toStdString(); }
@@ -71,14 +62,14 @@ TEST_F(QtPrintSheet, EachPageOfTheSheetComesOnAPageOfItsOwnAsText) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     ASSERT_EQ(ui::printSheetOn(printer, sheet()), ui::PrintResult::Printed);
 
-    const QString info = run("pdfinfo", {pdf});
+    const QString info = zrtest::outputOf("pdfinfo", {pdf});
     ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils) is missing";
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:.*\\(A4\\)"))) << info.toStdString();
 
     const auto page = [&](int number) {
-        return run("pdftotext", {"-layout", "-f", QString::number(number), "-l",
-                                 QString::number(number), pdf, "-"});
+        return zrtest::outputOf("pdftotext", {"-layout", "-f", QString::number(number), "-l",
+                                              QString::number(number), pdf, "-"});
     };
     const QString first = page(1);
     for (const char* expected : {"Zahlenreigen \u2013 Arbeitsblatt", "30 10 20",

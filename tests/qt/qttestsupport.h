@@ -13,7 +13,9 @@
 #include <QEvent>
 #include <QImage>
 #include <QInputDialog>
+#include <QProcess>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -70,6 +72,15 @@ inline void whenPromptIsUp(std::function<void(QInputDialog&)> answer) {
 inline QPushButton* buttonOf(QInputDialog& dialog, QDialogButtonBox::StandardButton which) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     return buttons ? buttons->button(which) : nullptr;
+}
+
+// What a tool such as pdftotext prints; empty where it is missing or fails.
+inline QString outputOf(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace zrtest

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,14 +25,6 @@ const char* const kDescending = "50000 42000 34000 26000 18000 10000";
 const char* const kAfter1 = "42000 34000 26000 18000 10000 50000";
 const char* const kAfter4 = "18000 10000 26000 34000 42000 50000";
 const char* const kSorted = "10000 18000 26000 34000 42000 50000";
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class WorksheetPrinted : public zrtest::QtTest {
 protected:
@@ -104,13 +95,13 @@ TEST_F(WorksheetPrinted, IntoAPdfFileOfTwoPagesTheRowAndItsSolution) {
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
 
-    const QString info = run("pdfinfo", {pdf});
+    const QString info = zrtest::outputOf("pdfinfo", {pdf});
     ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils) is missing";
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
 
     const auto page = [&](int number) {
-        return run("pdftotext", {"-layout", "-f", QString::number(number), "-l",
-                                 QString::number(number), pdf, "-"});
+        return zrtest::outputOf("pdftotext", {"-layout", "-f", QString::number(number), "-l",
+                                              QString::number(number), pdf, "-"});
     };
     const QString task = page(1);
     for (const char* expected :
