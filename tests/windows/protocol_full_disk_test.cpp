@@ -5,6 +5,7 @@
 #include "protocolwindow/frmprotokoll.h"
 #include "ui/events.h"
 #include "ui/qt/platform/qtplatform.h"
+#include "windows/printdialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -131,25 +132,9 @@ protected:
         return disk.f_bavail * disk.f_frsize;
     }
 
-    // Answers the print dialog with "print to file" into `pdf`.
-    static void whenPrintDialogIsUp(const QString& pdf) {
-        QTimer::singleShot(0, [pdf] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            auto* name = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr;
-            if (!name) {
-                ADD_FAILURE() << "no print dialog that offers a file is up";
-                if (dialog)
-                    dialog->reject();
-                return;
-            }
-            name->setText(pdf);
-            dialog->accept();
-        });
-    }
-
     void saveOrPrint() {
         if (GetParam().kind == Kind::Pdf) {
-            whenPrintDialogIsUp(target);
+            zrtest::whenPrintDialogIsUp(target);
             ui::deliverLearnerEvent([this] { record.cmdDrucken.learnerClick(); });
             return;
         }

@@ -4,6 +4,7 @@
 #include "qt/qttestsupport.h"
 #include "ui/events.h"
 #include "ui/qt/peers/qtlookup.h"
+#include "windows/printdialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,29 +30,6 @@ protected:
         ui::deliverLearnerEvent([this] { record.show(); });
     }
 
-    // Answers the print dialog with "print to file" into `pdf`, or cancels it.
-    static void whenPrintDialogIsUp(const QString& pdf) {
-        QTimer::singleShot(0, [pdf] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no print dialog is up";
-                return;
-            }
-            if (pdf.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            auto* name = dialog->findChild<QLineEdit*>("filename");
-            if (!name) {
-                ADD_FAILURE() << "the print dialog offers no file";
-                dialog->reject();
-                return;
-            }
-            name->setText(pdf);
-            dialog->accept();
-        });
-    }
-
     ui::Form nachbar{"frmNachbar"};
     frmProtokoll record{nachbar};
     QTemporaryDir folder;
@@ -61,7 +39,7 @@ protected:
 
 TEST_F(ProtocolPrinted, IntoAPdfFileThatHoldsTheProtocolsText) {
     const QString pdf = folder.path() + "/Protokoll.pdf";
-    whenPrintDialogIsUp(pdf);
+    zrtest::whenPrintDialogIsUp(pdf);
     ui::deliverLearnerEvent([this] { record.cmdDrucken.learnerClick(); });
     ASSERT_TRUE(QFile::exists(pdf));
 
@@ -78,7 +56,7 @@ TEST_F(ProtocolPrinted, IntoAPdfFileThatHoldsTheProtocolsText) {
 }
 
 TEST_F(ProtocolPrinted, ACancelledDialogPrintsNothingAndSaysNothing) {
-    whenPrintDialogIsUp({});
+    zrtest::whenPrintDialogIsUp({});
     ui::deliverLearnerEvent([this] { record.cmdDrucken.learnerClick(); });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());

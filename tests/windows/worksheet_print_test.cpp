@@ -5,6 +5,7 @@
 #include "sortwindow/frmzahlenreigen.h"
 #include "ui/events.h"
 #include "ui/qt/peers/qtlookup.h"
+#include "windows/printdialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,32 +44,6 @@ protected:
         ui::deliverLearnerEvent([this] { form.cmdOk.learnerClick(); });
     }
 
-    // Answers the print dialog with "print to file" into `pdf`; then, where a message comes,
-    // notes its text and closes it.
-    void whenPrintDialogIsUp(const QString& pdf) {
-        QTimer::singleShot(0, [this, pdf] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no print dialog is up";
-                return;
-            }
-            auto* name = dialog->findChild<QLineEdit*>("filename");
-            if (!name) {
-                ADD_FAILURE() << "the print dialog offers no file";
-                dialog->reject();
-                return;
-            }
-            name->setText(pdf);
-            QTimer::singleShot(0, [this] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    message = box->text();
-                    box->accept();
-                }
-            });
-            dialog->accept();
-        });
-    }
-
     // Alt+D, then the entry's Alt letter; the print dialog that comes is answered with
     // `pdf`.
     void printFromTheMenuInto(const QString& pdf) {
@@ -76,7 +51,12 @@ protected:
         QTest::qWait(100);
         QMenu* daten = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(daten) << "Alt+D opens no menu";
-        whenPrintDialogIsUp(pdf);
+        zrtest::whenPrintDialogIsUp(pdf, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
         QTest::keyClick(daten, Qt::Key_A);
     }
 
